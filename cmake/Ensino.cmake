@@ -1,0 +1,33 @@
+# One static library per subsystem folder; every .cpp of the folder belongs to it.
+function(ensino_biblioteca nome pasta)
+  file(GLOB fontes CONFIGURE_DEPENDS ${pasta}/*.cpp ${pasta}/*.h ${pasta}/*.qrc)
+  list(FILTER fontes INCLUDE REGEX "\\.cpp$")
+  if(fontes)
+    file(GLOB todos CONFIGURE_DEPENDS ${pasta}/*.cpp ${pasta}/*.h ${pasta}/*.qrc)
+    add_library(${nome} STATIC ${todos})
+    target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${nome} PUBLIC ${ARGN})
+  else()
+    add_library(${nome} INTERFACE)
+    target_include_directories(${nome} INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${nome} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# Every tst_*.cpp of a test folder is one test program (Qt Test), registered with ctest.
+function(ensino_testes pasta)
+  file(GLOB testes CONFIGURE_DEPENDS ${pasta}/tst_*.cpp)
+  get_filename_component(grupo ${pasta} NAME)
+  foreach(fonte ${testes})
+    get_filename_component(base ${fonte} NAME_WE)
+    set(alvo ${grupo}_${base})
+    add_executable(${alvo} ${fonte})
+    set_target_properties(${alvo} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_include_directories(${alvo} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${alvo} PRIVATE Qt6::Test ensino_testsupport ${ARGN})
+    add_test(NAME ${grupo}/${base} COMMAND ${alvo})
+    set_tests_properties(${grupo}/${base} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=pt_BR.UTF-8;LANG=pt_BR.UTF-8;ENSINO_FONTE=${CMAKE_SOURCE_DIR};ENSINO_BIN=${CMAKE_BINARY_DIR}/bin"
+      TIMEOUT 600)
+  endforeach()
+endfunction()

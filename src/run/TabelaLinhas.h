@@ -1,0 +1,78 @@
+#pragma once
+// In-memory row table: the generators' working tables and the report engine's data.
+// Fields are defined on first use (integer, string of a length, double); a NULL value is
+// an invalid QVariant, distinct from 0 and from the empty text.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace ensino {
+
+class Filtro;
+
+enum class TipoCampo { Inteiro, Texto, Real };
+
+struct DefCampo {
+    QString nome;
+    TipoCampo tipo = TipoCampo::Texto;
+    int tamanho = 0; // characters, for Texto
+};
+
+class TabelaLinhas {
+public:
+    explicit TabelaLinhas(QString nome = {});
+
+    const QString &nome() const { return m_nome; }
+
+    // Field definitions.
+    bool temDefinicoes() const { return !m_campos.isEmpty(); }
+    void defineCampo(const QString &nome, TipoCampo tipo, int tamanho = 0);
+    void criaTabela(); // creates the (empty) table from the definitions and opens it
+    const QVector<DefCampo> &campos() const { return m_campos; }
+    int indiceCampo(const QString &nome) const; // case-insensitive; -1 when absent
+    int campoObrigatorio(const QString &nome) const; // as indiceCampo, raises Erro when absent
+
+    // State.
+    bool aberta() const { return m_aberta; }
+    void abre();
+    void fecha();
+    void esvazia();
+
+    // Rows, in insertion order; values are coerced to the field's type
+    // (texts cut to the field size; a NULL stays NULL).
+    int linhas() const { return int(m_linhas.size()); }
+    int acrescenta(); // a new row with every field NULL; returns its position
+    void define(int linha, const QString &campo, const QVariant &valor);
+    QVariant valor(int linha, const QString &campo) const;
+    QVariant valor(int linha, int campo) const { return m_linhas[linha][campo]; }
+    double real(int linha, const QString &campo) const;    // NULL reads 0
+    QString texto(int linha, const QString &campo) const;  // NULL reads ""
+
+    // First row, in insertion order, whose fields equal the values (NULL equals ""
+    // for texts); -1 when none.
+    int localiza(const QStringList &campos, const QVariantList &valores) const;
+
+    // Print order: "QUADRO;SEQ;RECEITA"; rows with equal keys keep insertion order.
+    void defineIndice(const QString &nomesCampos);
+    const QString &indice() const { return m_indice; }
+    QVector<int> ordem() const;
+
+    // Filter expressions (see Filtro.h).
+    QVector<int> filtra(const Filtro &filtro) const;         // admitted rows, insertion order
+    QVector<int> filtra(const QString &expressao) const;
+    double soma(const QString &campo, const QString &expressao) const; // NULL counts 0
+    double primeiro(const QString &campo, const QString &expressao) const; // 0 when none
+
+    TabelaLinhas copia() const; // snapshot of definitions and rows
+
+private:
+    QString m_nome;
+    QVector<DefCampo> m_campos;
+    QVector<QVector<QVariant>> m_linhas;
+    QString m_indice;
+    bool m_aberta = false;
+};
+
+} // namespace ensino
