@@ -47,6 +47,8 @@ public:
     void define(int linha, const QString &campo, const QVariant &valor);
     QVariant valor(int linha, const QString &campo) const;
     QVariant valor(int linha, int campo) const { return m_linhas[linha][campo]; }
+    // An empty text written into a numeric field makes it NULL; a value that is not a
+    // number there raises Erro.
     double real(int linha, const QString &campo) const;    // NULL reads 0
     QString texto(int linha, const QString &campo) const;  // NULL reads ""
 
@@ -63,11 +65,19 @@ public:
     QVector<int> filtra(const Filtro &filtro) const;         // admitted rows, insertion order
     QVector<int> filtra(const QString &expressao) const;
     double soma(const QString &campo, const QString &expressao) const; // NULL counts 0
-    double primeiro(const QString &campo, const QString &expressao) const; // 0 when none
+    double primeiro(const QString &campo, const QString &expressao) const; // 0 when none; print order
 
     TabelaLinhas copia() const; // snapshot of definitions and rows
 
 private:
+    QString nomeParaMensagem() const;
+    void exigeAberta() const;
+    void exigeLinha(int linha) const;
+    QVariant coage(int campo, const QVariant &valor) const;
+    double numero(int campo, const QVariant &valor) const;
+    QVector<int> camposDoIndice(const QString &nomesCampos) const;
+    int comparaValores(int campo, const QVariant &a, const QVariant &b) const;
+
     QString m_nome;
     QVector<DefCampo> m_campos;
     QVector<QVector<QVariant>> m_linhas;
