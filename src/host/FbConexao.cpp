@@ -1,0 +1,232 @@
+#include "host/FbConexao.h"
+
+#include "host/FbComando.h"
+#include "host/FbConsulta.h"
+#include "host/FbErro.h"
+#include "host/FbInterno.h"
+#include "host/Win1252.h"
+
+using namespace Firebird;
+
+namespace ensino::fb {
+
+namespace {
+
+// Database parameter block of a connection; the password goes only into this buffer.
+IXpbBuilder *dpbDe(Status &st, const ParametrosConexao &p, bool criacao)
+{
+    if (p.conjuntoCaracteres.compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0 || p.conjuntoCaracteres.isEmpty())
+        throw Erro(QStringLiteral("Conjunto de caracteres da conexão inválido: o banco é acessado em WIN1252."));
+    IXpbBuilder *dpb = mestre()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, paraWin1252(p.usuario).constData());
+    dpb->insertString(&st, isc_dpb_password, paraWin1252(p.senha).constData());
+    dpb->insertString(&st, isc_dpb_lc_ctype, p.conjuntoCaracteres.toLatin1().constData());
+    if (!p.papel.isEmpty())
+        dpb->insertString(&st, isc_dpb_sql_role_name, paraWin1252(p.papel).constData());
+    if (criacao) {
+        dpb->insertString(&st, isc_dpb_set_db_charset, p.conjuntoCaracteres.toLatin1().constData());
+        dpb->insertInt(&st, isc_dpb_sql_dialect, p.dialeto);
+        dpb->insertInt(&st, isc_dpb_page_size, 16384);
+        // Databases this program creates (demo year, test fixtures) are scratch copies:
+        // asynchronous writes make loading them fast.
+        dpb->insertInt(&st, isc_dpb_force_write, 0);
+    }
+    return dpb;
+}
+
+QString mensagemConexao(const QString &banco, const ErroBanco &e)
+{
+    return QStringLiteral("Não foi possível abrir o banco de dados \"%1\".\n%2").arg(banco, e.mensagem());
+}
+
+} // namespace
+
+Conexao::Conexao() : m_estado(std::make_shared<EstadoConexao>()) {}
+
+Conexao::~Conexao() = default;
+
+void Conexao::conecta(const ParametrosConexao &parametros)
+{
+    desconecta();
+    Status st;
+    IXpbBuilder *dpb = dpbDe(st, parametros, false);
+    const QByteArray caminho = paraWin1252(parametros.banco);
+    try {
+        IProvider *provedor = mestre()->getDispatcher();
+        IAttachment *anexo = nullptr;
+        try {
+            anexo = provedor->attachDatabase(&st, caminho.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        } catch (...) {
+            provedor->release();
+            throw;
+        }
+        provedor->release();
+        m_estado = std::make_shared<EstadoConexao>();
+        m_estado->parametros = parametros;
+        m_estado->anexo = anexo;
+        dpb->dispose();
+    } catch (const FbException &e) {
+        dpb->dispose();
+        try {
+            lancaErro(e);
+        } catch (const ErroBanco &erro) {
+            throw ErroBanco(mensagemConexao(parametros.banco, erro), {}, erro.sqlcode());
+        }
+    }
+}
+
+void Conexao::criaBanco(const ParametrosConexao &parametros)
+{
+    Status st;
+    IXpbBuilder *dpb = dpbDe(st, parametros, true);
+    const QByteArray caminho = paraWin1252(parametros.banco);
+    IProvider *provedor = mestre()->getDispatcher();
+    try {
+        IAttachment *anexo =
+            provedor->createDatabase(&st, caminho.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        anexo->detach(&st);
+        provedor->release();
+        dpb->dispose();
+    } catch (const FbException &e) {
+        provedor->release();
+        dpb->dispose();
+        try {
+            lancaErro(e);
+        } catch (const ErroBanco &erro) {
+            throw ErroBanco(QStringLiteral("Não foi possível criar o banco de dados \"%1\".\n%2")
+                                .arg(parametros.banco, erro.mensagem()));
+        }
+    }
+}
+
+void Conexao::desconecta()
+{
+    if (m_estado->anexo) {
+        m_estado->fecha();
+        m_estado = std::make_shared<EstadoConexao>();
+    }
+}
+
+bool Conexao::conectada() const
+{
+    return m_estado->anexo != nullptr;
+}
+
+const ParametrosConexao &Conexao::parametros() const
+{
+    return m_estado->parametros;
+}
+
+static void exigeConexao(const EstadoConexao &e)
+{
+    if (!e.anexo)
+        throw Erro(QStringLiteral("A conexão com o banco de dados não está aberta."));
+}
+
+qint64 Conexao::executa(const QString &sql, const QVariantList &parametros)
+{
+    exigeConexao(*m_estado);
+    EstadoConexao &c = *m_estado;
+    ITransaction *propria = c.transacao ? nullptr : c.novaTransacao();
+    ITransaction *t = c.transacao ? c.transacao : propria;
+    IStatement *stmt = nullptr;
+    try {
+        stmt = preparaSql(c, t, sql);
+        Entrada entrada;
+        entrada.prepara(stmt);
+        entrada.preenche(c, t, parametros, sql);
+        Saida saida;
+        saida.prepara(stmt);
+        Status st;
+        qint64 afetadas = 0;
+        try {
+            stmt->execute(&st, t, entrada.meta, entrada.buffer.data(), saida.meta, saida.buffer.data());
+            afetadas = qint64(stmt->getAffectedRecords(&st));
+        } catch (const FbException &e) {
+            lancaErro(e, sql);
+        }
+        liberaComando(stmt);
+        confirmaTransacao(propria);
+        return afetadas;
+    } catch (...) {
+        liberaComando(stmt);
+        desfazTransacao(propria);
+        throw;
+    }
+}
+
+Consulta Conexao::consulta(const QString &sql, const QVariantList &parametros)
+{
+    exigeConexao(*m_estado);
+    auto cursor = std::make_unique<EstadoCursor>();
+    cursor->conexao = m_estado;
+    cursor->sql = sql;
+    EstadoConexao &c = *m_estado;
+    if (!c.transacao)
+        cursor->propria = c.novaTransacao();
+    ITransaction *t = c.transacao ? c.transacao : cursor->propria;
+    cursor->comando = preparaSql(c, t, sql);
+    Entrada entrada;
+    entrada.prepara(cursor->comando);
+    entrada.preenche(c, t, parametros, sql);
+    cursor->saida.prepara(cursor->comando);
+    Status st;
+    try {
+        const unsigned tipo = cursor->comando->getType(&st);
+        if (tipo == isc_info_sql_stmt_select || tipo == isc_info_sql_stmt_select_for_upd) {
+            cursor->cursor = cursor->comando->openCursor(&st, t, entrada.meta, entrada.buffer.data(),
+                                                         cursor->saida.meta, 0);
+        } else {
+            cursor->comando->execute(&st, t, entrada.meta, entrada.buffer.data(), cursor->saida.meta,
+                                     cursor->saida.buffer.data());
+            cursor->linhaUnica = cursor->saida.colunas.size() > 0;
+        }
+    } catch (const FbException &e) {
+        lancaErro(e, sql);
+    }
+    return Consulta(std::move(cursor));
+}
+
+Comando Conexao::prepara(const QString &sql)
+{
+    exigeConexao(*m_estado);
+    auto estado = std::make_unique<EstadoComando>();
+    estado->conexao = m_estado;
+    estado->sql = sql;
+    EstadoConexao &c = *m_estado;
+    ITransaction *propria = c.transacao ? nullptr : c.novaTransacao();
+    try {
+        estado->comando = preparaSql(c, c.transacao ? c.transacao : propria, sql);
+        estado->entrada.prepara(estado->comando);
+        confirmaTransacao(propria);
+    } catch (...) {
+        desfazTransacao(propria);
+        throw;
+    }
+    return Comando(std::move(estado));
+}
+
+void Conexao::iniciaTransacao()
+{
+    exigeConexao(*m_estado);
+    if (m_estado->transacao)
+        throw Erro(QStringLiteral("Já existe uma transação ativa nesta conexão."));
+    m_estado->transacao = m_estado->novaTransacao();
+}
+
+void Conexao::confirma()
+{
+    confirmaTransacao(m_estado->transacao);
+}
+
+void Conexao::desfaz()
+{
+    desfazTransacao(m_estado->transacao);
+}
+
+bool Conexao::emTransacao() const
+{
+    return m_estado->transacao != nullptr;
+}
+
+} // namespace ensino::fb
