@@ -1,0 +1,62 @@
+#include "run/TotalizaFormula.h"
+
+#include "run/Arredonda.h"
+#include "run/Filtro.h"
+#include "run/TabelaLinhas.h"
+
+#include <array>
+
+namespace ensino {
+
+namespace {
+
+const std::array<QString, 3> colunas = {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"),
+                                        QStringLiteral("ACUMULADO")};
+
+bool ehOperador(QChar c) { return c == u'+' || c == u'-' || c == u'*' || c == u'/'; }
+
+} // namespace
+
+// Each number of the formula is closed by the operator that follows it; digits after the
+// last operator are ignored. Rows whose `campo` equals the number are summed (NULL as 0),
+// whatever their QUADRO, and the sums are combined into the running totals by that operator.
+void TotalizaFormula(const QString &campo, int alvo, TabelaLinhas &tabela, const QString &formula)
+{
+    std::array<double, 3> totais{};
+    QString numero;
+    for (const QChar c : formula) {
+        if (!ehOperador(c)) {
+            numero += c;
+            continue;
+        }
+        const Filtro filtro(tabela, campo + QStringLiteral(" = ") + numero);
+        std::array<double, 3> somas{};
+        for (int linha : tabela.filtra(filtro))
+            for (std::size_t i = 0; i < colunas.size(); ++i)
+                somas[i] += tabela.real(linha, colunas[i]);
+
+        if (c == u'/' && somas[0] == 0) {
+            totais = {};
+        } else {
+            for (std::size_t i = 0; i < totais.size(); ++i) {
+                if (c == u'+')
+                    totais[i] += somas[i];
+                else if (c == u'-')
+                    totais[i] -= somas[i];
+                else if (c == u'*')
+                    totais[i] *= somas[i];
+                else // "/": a zero sum of the second or third column gives 0 rather than infinity
+                    totais[i] = somas[i] == 0 ? 0 : totais[i] / somas[i];
+            }
+        }
+        numero.clear();
+    }
+
+    const int linha = tabela.localiza({campo}, {alvo});
+    if (linha < 0)
+        return;
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+        tabela.define(linha, colunas[i], Arredonda(2, totais[i]));
+}
+
+} // namespace ensino
