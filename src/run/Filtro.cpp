@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <vector>
 
 namespace ensino {
 
@@ -75,7 +76,7 @@ int comparaNumeros(double a, double b) { return int(a > b) - int(a < b); }
 struct Filtro::No {
     enum class Tipo { E, Ou, Nao, Compara, Semelhante, Pertence };
     Tipo tipo = Tipo::Compara;
-    std::unique_ptr<const No> esquerdo, direito; // E, Ou: both; Nao: esquerdo
+    std::vector<std::unique_ptr<const No>> filhos; // E, Ou: two or more; Nao: one
     int campo = -1;
     TipoCampo tipoCampo = TipoCampo::Texto;
     Operador op = Operador::Igual;
@@ -85,9 +86,11 @@ struct Filtro::No {
     bool admite(const QVector<QVariant> &linha) const
     {
         switch (tipo) {
-        case Tipo::E: return esquerdo->admite(linha) && direito->admite(linha);
-        case Tipo::Ou: return esquerdo->admite(linha) || direito->admite(linha);
-        case Tipo::Nao: return !esquerdo->admite(linha);
+        case Tipo::E:
+            return std::all_of(filhos.begin(), filhos.end(), [&](const auto &f) { return f->admite(linha); });
+        case Tipo::Ou:
+            return std::any_of(filhos.begin(), filhos.end(), [&](const auto &f) { return f->admite(linha); });
+        case Tipo::Nao: return !filhos.front()->admite(linha);
         case Tipo::Compara:
         case Tipo::Semelhante:
         case Tipo::Pertence: break;
@@ -235,40 +238,51 @@ private:
                                                   : QStringLiteral("\"%1\"").arg(m_texto.mid(atual().posicao, atual().tamanho));
     }
 
-    static NoPtr junta(No::Tipo tipo, NoPtr esquerdo, NoPtr direito)
+    // Operands joined by one keyword become the children of a single node.
+    template <typename Operando>
+    NoPtr sequencia(const char *chave, No::Tipo tipo, Operando operando)
     {
+        NoPtr primeiro = operando();
+        if (!palavra(chave))
+            return primeiro;
         auto no = std::make_unique<No>();
         no->tipo = tipo;
-        no->esquerdo = std::move(esquerdo);
-        no->direito = std::move(direito);
+        no->filhos.push_back(std::move(primeiro));
+        while (palavra(chave)) {
+            avanca();
+            no->filhos.push_back(operando());
+        }
         return no;
     }
 
     NoPtr expressao()
     {
-        NoPtr no = termo();
-        while (palavra("OR")) {
-            avanca();
-            no = junta(No::Tipo::Ou, std::move(no), termo());
-        }
-        return no;
+        return sequencia("OR", No::Tipo::Ou, [this] { return termo(); });
     }
 
     NoPtr termo()
     {
-        NoPtr no = fator();
-        while (palavra("AND")) {
-            avanca();
-            no = junta(No::Tipo::E, std::move(no), fator());
-        }
+        return sequencia("AND", No::Tipo::E, [this] { return fator(); });
+    }
+
+    // Nesting (parentheses and NOT) is bounded so that no text can exhaust the stack.
+    NoPtr fator()
+    {
+        if (++m_profundidade > profundidadeMaxima)
+            falha(QStringLiteral("mais de %1 níveis de parênteses ou NOT").arg(profundidadeMaxima));
+        NoPtr no = fatorSemLimite();
+        --m_profundidade;
         return no;
     }
 
-    NoPtr fator()
+    NoPtr fatorSemLimite()
     {
         if (palavra("NOT")) {
             avanca();
-            return junta(No::Tipo::Nao, fator(), nullptr);
+            auto no = std::make_unique<No>();
+            no->tipo = No::Tipo::Nao;
+            no->filhos.push_back(fator());
+            return no;
         }
         if (atual().tipo == Simbolo::Tipo::Abre) {
             const qsizetype abertura = atual().posicao;
@@ -368,6 +382,8 @@ private:
     const QString &m_texto;
     QVector<Simbolo> m_simbolos;
     int m_pos = 0;
+    int m_profundidade = 0;
+    static constexpr int profundidadeMaxima = 200;
 };
 
 } // namespace

@@ -214,6 +214,9 @@ void TstFiltro::invalida_data()
     QTest::newRow("parênteses vazios") << "()" << "campo";
     QTest::newRow("NOT sozinho") << "NOT" << "campo";
     QTest::newRow("palavra como campo") << "AND = 1" << "campo";
+    QTest::newRow("aninhamento excessivo")
+        << QString(QStringLiteral("(")).repeated(300) + "SEQ = 1" + QString(QStringLiteral(")")).repeated(300)
+        << "níveis";
 }
 
 void TstFiltro::invalida()
