@@ -1,0 +1,9 @@
+#pragma once
+// Subcommands of the command-line tool; each returns the process exit code.
+#include <QStringList>
+
+namespace ensino::cli {
+
+int comandoDemo(const QStringList &argumentos);
+
+} // namespace ensino::cli

@@ -1,0 +1,38 @@
+// ensino: runs the module's jobs without a window.
+#include "cli/Comandos.h"
+#include "host/Erro.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+int uso()
+{
+    QTextStream(stderr) << QStringLiteral(
+        "Uso:\n"
+        "  ensino demo [--pasta DIR] [--ano AAAA] [--lancamentos N] [--semente S]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Reports render text with real fonts, which needs a GUI application (offscreen is enough).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return uso();
+    const QString comando = args.takeFirst();
+    try {
+        if (comando == QLatin1String("demo"))
+            return ensino::cli::comandoDemo(args);
+    } catch (const ensino::Erro &e) {
+        QTextStream(stderr) << e.mensagem() << '\n';
+        return 1;
+    }
+    return uso();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// An INI file with the semantics the suite relies on: section and key names are case-insensitive,
+// values are trimmed (and lose one pair of enclosing quotes), text is Windows-1252, and writing a
+// key rewrites only that key's line, keeping the rest of the file byte for byte.
+// The file is read again on every call: it is never cached.
+#include <QString>
+
+namespace ensino {
+
+class ArquivoIni {
+public:
+    explicit ArquivoIni(QString caminho);
+
+    const QString &caminho() const { return m_caminho; }
+    bool existe() const;
+
+    // Raises Erro when the file exists but cannot be read or is not an INI file.
+    QString le(const QString &secao, const QString &chave, const QString &padrao = {}) const;
+    // Creates the file, the section or the key when absent. Raises Erro when it cannot write.
+    void grava(const QString &secao, const QString &chave, const QString &valor) const;
+
+private:
+    QString m_caminho;
+};
+
+// `pasta` + the file whose name matches `nome` regardless of case (the suite was written for a
+// file system that ignores case); `pasta` + `nome` when there is none.
+QString arquivoNaPasta(const QString &pasta, const QString &nome);
+
+} // namespace ensino

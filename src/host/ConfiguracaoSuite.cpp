@@ -1,0 +1,146 @@
+#include "host/ConfiguracaoSuite.h"
+
+#include "host/ArquivoIni.h"
+#include "host/FbConexao.h"
+#include "host/SenhaBanco.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace ensino {
+
+namespace {
+
+QString &pastaDefinida()
+{
+    static QString pasta;
+    return pasta;
+}
+
+QString comBarra(QString pasta)
+{
+    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta;
+}
+
+ArquivoIni iniSuite()
+{
+    return ArquivoIni(caminhoIniSuite());
+}
+
+} // namespace
+
+QString pastaPrograma()
+{
+    if (!pastaDefinida().isEmpty())
+        return pastaDefinida();
+    return comBarra(QCoreApplication::applicationDirPath());
+}
+
+void definePastaPrograma(const QString &pasta)
+{
+    pastaDefinida() = comBarra(QDir(pasta).absolutePath());
+}
+
+QString DiretorioIni(const QString &arquivo)
+{
+    const QString programa = pastaPrograma();
+    const ArquivoIni local(arquivoNaPasta(programa, arquivo));
+    if (local.le(QStringLiteral("VEXA"), QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed()
+        != QLatin1String("S"))
+        return programa;
+
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (appData.isEmpty())
+        return programa;
+    const QChar sep = appData.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
+    const QString doUsuario = appData + sep + QStringLiteral("Marovent") + sep + QStringLiteral("VEXA_8") + sep;
+    const QString copia = arquivoNaPasta(doUsuario, arquivo);
+    if (!QFile::exists(copia)) {
+        if (!QDir().mkpath(doUsuario) || !QFile::copy(local.caminho(), doUsuario + arquivo))
+            return programa;
+    }
+    return QFile::exists(arquivoNaPasta(doUsuario, arquivo)) ? doUsuario : programa;
+}
+
+QString caminhoIniSuite()
+{
+    return arquivoNaPasta(DiretorioIni(QStringLiteral("VEXA.INI")), QStringLiteral("Vexa.ini"));
+}
+
+QString RetornaDiretorio(const QString &tipo)
+{
+    const ArquivoIni ini = iniSuite();
+    const QString secao = QStringLiteral("VEXA");
+    const QString ano = ini.le(secao, QStringLiteral("Ano"));
+    const QString servidor = ini.le(secao, QStringLiteral("Servidor"));
+    const QString so = ini.le(secao, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
+    const QString base = ini.le(secao, QStringLiteral("Caminho_Base_Dados"));
+    const QString diretorioServidor = ini.le(secao, QStringLiteral("Diretorio_Servidor"));
+    // Folders of this workstation use this platform's separator; a path on the server follows the
+    // server's operating system.
+    const QString separadorServidor = so == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
+    const QString pastaAno = QStringLiteral("ARQ") + ano;
+
+    const bool d = tipo.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+    const bool b = tipo.compare(QLatin1String("B"), Qt::CaseInsensitive) == 0;
+    if (!servidor.isEmpty()) {
+        if (d)
+            return diretorioServidor + pastaAno + QLatin1Char('/');
+        if (b)
+            return servidor + QLatin1Char(':') + base + pastaAno + separadorServidor;
+        return {};
+    }
+    return d || b ? base + pastaAno + QLatin1Char('/') : QString();
+}
+
+fb::ParametrosConexao parametrosFixos()
+{
+    fb::ParametrosConexao p;
+    p.usuario = QStringLiteral("KTQVEXA8");
+    p.senha = senhaBanco();
+    p.papel = QStringLiteral("RoleName");
+    p.conjuntoCaracteres = QStringLiteral("WIN1252");
+    p.dialeto = 3;
+    return p;
+}
+
+bool TestaBaseDados(const QString &arquivo, const QString &tipo)
+{
+    QString t = tipo;
+    const qsizetype d = t.indexOf(QLatin1Char('D'));
+    if (d >= 0)
+        t[d] = QLatin1Char('B');
+    fb::ParametrosConexao p = parametrosFixos();
+    p.banco = RetornaDiretorio(t) + arquivo;
+    try {
+        fb::Conexao teste;
+        teste.conecta(p);
+        teste.desconecta();
+        return true;
+    } catch (const Erro &) {
+        return false;
+    }
+}
+
+fb::ParametrosConexao ConexaoBeforeConnect()
+{
+    const ArquivoIni ini = iniSuite();
+    const QString ano = ini.le(QStringLiteral("VEXA"), QStringLiteral("ano"), QStringLiteral("2005"));
+    bool numerico = false;
+    ano.toInt(&numerico);
+    if (!numerico)
+        throw Erro(QStringLiteral("O ano informado no arquivo de configuração \"%1\" (seção VEXA, chave Ano) não é "
+                                  "um número: \"%2\".")
+                       .arg(ini.caminho(), ano));
+    const QString arquivo = QStringLiteral("VEXA") + ano + QStringLiteral(".FDB");
+    if (!TestaBaseDados(arquivo, QStringLiteral("D")))
+        throw ErroBaseNaoEncontrada();
+    fb::ParametrosConexao p = parametrosFixos();
+    p.banco = RetornaDiretorio(QStringLiteral("B")) + arquivo;
+    return p;
+}
+
+} // namespace ensino

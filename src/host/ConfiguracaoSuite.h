@@ -1,0 +1,42 @@
+#pragma once
+// Where the suite's configuration "VEXA.INI" lives and how the database of the financial year is
+// found from it.
+#include "host/FbParametros.h"
+#include "host/Erro.h"
+
+#include <QString>
+
+namespace ensino {
+
+// The program's folder (ending with "/"): the executable's folder unless overridden (command-line
+// tool option --ini, tests).
+QString pastaPrograma();
+void definePastaPrograma(const QString &pasta);
+
+// The folder (ending with a separator) that holds the suite INI: the program's folder, or the
+// per-user copy when TERMINAL_SERVICES is "S".
+QString DiretorioIni(const QString &arquivo);
+// The INI of the suite: DiretorioIni("VEXA.INI") + "Vexa.ini".
+QString caminhoIniSuite();
+
+// Kind "B": the database folder of the year (with the server prefix in server mode);
+// kind "D": the data folder of the year as seen from this workstation.
+QString RetornaDiretorio(const QString &tipo);
+bool TestaBaseDados(const QString &arquivo, const QString &tipo);
+
+// The fixed connection parameters; the password is a setting (default "trub").
+fb::ParametrosConexao parametrosFixos();
+
+// The database was not found: the program shows this and ends.
+class ErroBaseNaoEncontrada : public Erro {
+public:
+    ErroBaseNaoEncontrada()
+        : Erro(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")) {}
+    static QString titulo() { return QStringLiteral("Erro na Base de Dados"); }
+};
+
+// What runs before every connect of the main connection: the parameters with "DataBase" set.
+// Raises ErroBaseNaoEncontrada when the test connection fails.
+fb::ParametrosConexao ConexaoBeforeConnect();
+
+} // namespace ensino
