@@ -1,0 +1,16 @@
+#include "report/ItemCampo.h"
+
+#include "report/Contexto.h"
+#include "report/FormatoExibicao.h"
+
+namespace ensino {
+
+QString ItemCampo::textoAtual(const Contexto &contexto) const
+{
+    const QVariant valor = contexto.valor(m_campo);
+    if (!m_formato.isEmpty() || valor.typeId() == QMetaType::Double)
+        return FormatoExibicao::formata(valor, m_formato);
+    return valor.toString();
+}
+
+} // namespace ensino

@@ -1,0 +1,13 @@
+#include "report/ItemSoma.h"
+
+#include "report/Contexto.h"
+#include "report/FormatoExibicao.h"
+
+namespace ensino {
+
+QString ItemSoma::textoAtual(const Contexto &contexto) const
+{
+    return FormatoExibicao::formata(contexto.soma(m_campo, m_campoGrupo), m_formato);
+}
+
+} // namespace ensino

@@ -1,0 +1,202 @@
+#include "report/Paginador.h"
+
+#include "report/Contexto.h"
+#include "report/Relatorio.h"
+
+namespace ensino {
+
+namespace {
+constexpr double kFolga = 0.001;
+using Tipo = ArvoreGrupos::Ocorrencia::Tipo;
+} // namespace
+
+Paginador::Paginador(Relatorio &relatorio)
+    : m_relatorio(relatorio),
+      m_arvore(relatorio.tabela(), relatorio.filtro(), relatorio.camposGrupos()),
+      m_sequencia(m_arvore.sequencia()),
+      m_abertos(relatorio.grupos(), false)
+{
+}
+
+double Paginador::limite() const
+{
+    return m_relatorio.tamanhoPagina().height() - m_relatorio.margens().bottom()
+        - m_relatorio.rodapePagina().altura();
+}
+
+void Paginador::poe(const Bloco &bloco, double y)
+{
+    Bloco pagina;
+    pagina.acrescenta(bloco, m_relatorio.margens().left(), y);
+    m_paginas.last().primitivas.append(pagina.primitivas);
+}
+
+void Paginador::abrePagina(int posicao)
+{
+    m_paginas.append(PaginaPreparada{m_relatorio.tamanhoPagina(), {}});
+    m_ultimaPosicao.append(posicao);
+    m_y = m_relatorio.margens().top();
+    m_temCorpo = false;
+    const Bloco cabecalho = m_relatorio.cabecalhoPagina().monta(Contexto(m_arvore, posicao, -1, m_medidor));
+    if (cabecalho.visivel) {
+        poe(cabecalho, m_y);
+        m_y += cabecalho.altura;
+    }
+    for (int g = 0; g < m_relatorio.grupos(); ++g) {
+        if (!m_abertos[g] || !m_relatorio.grupo(g).repeteCabecalho())
+            continue;
+        const Bloco repetido = m_relatorio.grupo(g).cabecalho().monta(Contexto(m_arvore, posicao, g, m_medidor));
+        if (repetido.visivel) {
+            poe(repetido, m_y);
+            m_y += repetido.altura;
+        }
+    }
+}
+
+double Paginador::pontoDeCorte(const Bloco &bloco, double livre) const
+{
+    double corte = livre;
+    for (bool mudou = true; mudou;) {
+        mudou = false;
+        for (const Primitiva &p : bloco.primitivas) {
+            if (p.retangulo.top() < corte - kFolga && p.retangulo.bottom() > corte + kFolga) {
+                corte = p.retangulo.top();
+                mudou = true;
+            }
+        }
+    }
+    return corte > kFolga ? corte : livre; // a primitive taller than the page is cut through
+}
+
+bool Paginador::coloca(Bloco bloco, int posicao)
+{
+    if (bloco.altura > limite() - m_y + kFolga && m_temCorpo) {
+        if (!m_marcas.isEmpty())
+            return false;
+        abrePagina(posicao);
+    }
+    while (bloco.altura > limite() - m_y + kFolga) {
+        const double corte = pontoDeCorte(bloco, limite() - m_y);
+        Bloco aqui;
+        Bloco resto;
+        for (const Primitiva &p : bloco.primitivas) {
+            if (p.retangulo.top() < corte - kFolga)
+                aqui.primitivas.append(p);
+            else
+                resto.primitivas.append(p);
+        }
+        poe(aqui, m_y);
+        m_ultimaPosicao.last() = posicao;
+        Bloco seguinte;
+        seguinte.acrescenta(resto, 0, -corte);
+        seguinte.altura = bloco.altura - corte;
+        bloco = seguinte;
+        abrePagina(posicao);
+    }
+    poe(bloco, m_y);
+    m_y += bloco.altura;
+    m_temCorpo = true;
+    m_ultimaPosicao.last() = posicao;
+    return true;
+}
+
+Paginador::Marca Paginador::marca(int indice) const
+{
+    const ArvoreGrupos::Ocorrencia &o = m_sequencia[indice];
+    const int fimPosicao = m_arvore.fim(o.nivel, o.posicao);
+    int fimIndice = indice;
+    while (!(m_sequencia[fimIndice].tipo == Tipo::RodapeGrupo && m_sequencia[fimIndice].nivel == o.nivel
+             && m_sequencia[fimIndice].posicao == fimPosicao))
+        ++fimIndice;
+    Marca m{indice, fimIndice, m_paginas.size(), m_paginas.last().primitivas.size(),
+            m_ultimaPosicao.last(), m_y, m_temCorpo, m_abertos, {}};
+    m_relatorio.guardaEstado(m.estados);
+    return m;
+}
+
+int Paginador::voltaAMarca()
+{
+    const Marca m = m_marcas.first();
+    m_marcas.clear();
+    m_recusadas.insert(m.indice);
+    m_paginas.resize(m.paginas);
+    m_ultimaPosicao.resize(m.paginas);
+    m_paginas.last().primitivas.resize(m.primitivas);
+    m_ultimaPosicao.last() = m.ultimaPosicao;
+    m_y = m.y;
+    m_temCorpo = m.temCorpo;
+    m_abertos = m.abertos;
+    qsizetype i = 0;
+    m_relatorio.restauraEstado(m.estados, i);
+    abrePagina(m_sequencia[m.indice].posicao);
+    return m.indice;
+}
+
+void Paginador::semDados()
+{
+    abrePagina(-1);
+    const QMarginsF &margens = m_relatorio.margens();
+    Primitiva p;
+    p.tipo = Primitiva::Tipo::Texto;
+    p.fonte = Fonte{QStringLiteral("Arial"), 10, false, false};
+    p.alinhamento = Alinhamento::Centro;
+    p.texto = m_relatorio.mensagemSemDados();
+    p.retangulo = QRectF(margens.left(), m_y + 5,
+                         m_relatorio.tamanhoPagina().width() - margens.left() - margens.right(),
+                         m_medidor.alturaLinha(p.fonte));
+    m_paginas.last().primitivas.append(p);
+}
+
+void Paginador::fechaPaginas()
+{
+    const int total = int(m_paginas.size());
+    Banda &rodape = m_relatorio.rodapePagina();
+    for (int p = 0; p < total; ++p) {
+        const Bloco bloco = rodape.monta(Contexto(m_arvore, m_ultimaPosicao[p], -1, m_medidor));
+        if (bloco.visivel) {
+            Bloco pagina;
+            pagina.acrescenta(bloco, m_relatorio.margens().left(), limite());
+            m_paginas[p].primitivas.append(pagina.primitivas);
+        }
+        for (Primitiva &primitiva : m_paginas[p].primitivas) {
+            if (primitiva.numeracao) {
+                primitiva.texto = primitiva.texto.arg(p + 1).arg(total);
+                primitiva.numeracao = false;
+            }
+        }
+    }
+}
+
+RelatorioPreparado Paginador::pagina()
+{
+    if (m_arvore.posicoes() == 0) {
+        semDados();
+        fechaPaginas();
+        return RelatorioPreparado(m_paginas);
+    }
+    abrePagina(0);
+    for (int i = 0; i < m_sequencia.size(); ++i) {
+        const ArvoreGrupos::Ocorrencia &o = m_sequencia[i];
+        m_marcas.removeIf([i](const Marca &m) { return m.fimIndice < i; });
+        if (o.tipo == Tipo::CabecalhoGrupo) {
+            const Grupo &grupo = m_relatorio.grupo(o.nivel);
+            if (grupo.novaPagina() && o.posicao > 0 && m_temCorpo)
+                abrePagina(o.posicao);
+            if (grupo.manterJunto() && m_temCorpo && !m_recusadas.contains(i))
+                m_marcas.append(marca(i));
+        }
+        const Bloco bloco = m_relatorio.banda(o).monta(Contexto(m_arvore, o.posicao, o.nivel, m_medidor));
+        if (bloco.visivel && !coloca(bloco, o.posicao)) {
+            i = voltaAMarca() - 1;
+            continue;
+        }
+        if (o.tipo == Tipo::CabecalhoGrupo)
+            m_abertos[o.nivel] = true;
+        else if (o.tipo == Tipo::RodapeGrupo)
+            m_abertos[o.nivel] = false;
+    }
+    fechaPaginas();
+    return RelatorioPreparado(m_paginas);
+}
+
+} // namespace ensino

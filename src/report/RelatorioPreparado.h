@@ -1,0 +1,38 @@
+#pragma once
+// A report laid out on pages, ready to be drawn: the same pages go to the PDF file, to the
+// preview and to the printer.
+#include "report/PaginaPreparada.h"
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+namespace ensino {
+
+class RelatorioPreparado {
+public:
+    RelatorioPreparado() = default;
+    explicit RelatorioPreparado(QVector<PaginaPreparada> paginas) : m_paginas(std::move(paginas)) {}
+
+    int paginas() const { return int(m_paginas.size()); }
+    const PaginaPreparada &pagina(int indice) const { return m_paginas[indice]; }
+
+    // One line per primitive: page, kind, rectangle in mm (1 decimal), style, text.
+    QString descreve() const;
+
+    // Draws a page with a painter that is active on any paint device whose origin is the
+    // paper's top-left corner (a printer must print on the full page).
+    void desenha(int indice, QPainter &pintor) const;
+    // A page drawn on a white image of the given resolution.
+    QImage imagem(int indice, double pontosPorPolegada) const;
+    // Writes all pages to a PDF file (A4, the pages' orientation); raises Erro when the file
+    // cannot be written.
+    void gravaPdf(const QString &caminho, const QString &titulo = {}) const;
+
+private:
+    QVector<PaginaPreparada> m_paginas;
+};
+
+} // namespace ensino
