@@ -1,0 +1,161 @@
+// Entity context on real databases of both structure versions.
+#include "host/Erro.h"
+#include "host/FbConexao.h"
+#include "host/FbConsulta.h"
+#include "host/TCadCli.h"
+#include "support/BancoTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QtTest>
+
+using namespace ensino;
+
+class TesteCadCli : public QObject {
+    Q_OBJECT
+    teste::PastaTeste pasta;
+    int contador = 0;
+
+    // A database with entity rows for databases 3 and 4 and the given structure version.
+    fb::ParametrosConexao banco(int nroScript)
+    {
+        const auto p = teste::criaBancoTeste(pasta.caminho(QStringLiteral("cad%1.fdb").arg(++contador)));
+        fb::Conexao c;
+        c.conecta(p);
+        c.executa(QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (?)"), {nroScript});
+        c.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER, EST, CID, ENDERE, EMPRESA, PCASP, SEMXML, "
+                                 "CICLO_PPA, TRAVA, DB) VALUES ('11.111.111/0001-11', 'MUNICIPIO TRES', '2022', 'SP', "
+                                 "'Três Rios', 'Rua A, 1', 3, 'S', 'N', 2022, 'T3', 3)"));
+        c.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER, EST, CID, ENDERE, EMPRESA, PCASP, SEMXML, "
+                                 "CICLO_PPA, TRAVA, DB) VALUES ('44.444.444/0001-44', 'MUNICIPIO QUATRO', '2023', 'MG', "
+                                 "'Quatro Pontes', 'Rua B, 2', 4, 'N', 'S', 2023, 'T4', 4)"));
+        c.executa(QStringLiteral("INSERT INTO CONFIG_VEXA (MODULO, PARAMETRO, VALOR, DB) VALUES ('ENSINO', 'X', ' tres ', 3)"));
+        c.executa(QStringLiteral("INSERT INTO CONFIG_VEXA (MODULO, PARAMETRO, VALOR, DB) VALUES ('ENSINO', 'X', ' quatro ', 4)"));
+        return p;
+    }
+
+    static QString contexto(fb::Conexao &c)
+    {
+        auto q = c.consulta(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', '_DB') AS V FROM RDB$DATABASE"));
+        return q.proxima() ? q.texto(QStringLiteral("V")) : QString();
+    }
+
+private Q_SLOTS:
+    void filtro_data()
+    {
+        QTest::addColumn<int>("nroScript");
+        QTest::addColumn<int>("db");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("versão 15343: sem filtro") << 15343 << 3 << "";
+        QTest::newRow("versão 15344, sem base escolhida") << 15344 << -1 << "";
+        QTest::newRow("versão 15344, base 3") << 15344 << 3 << "  WHERE A.DB = 3 ";
+    }
+    void filtro()
+    {
+        QFETCH(int, nroScript);
+        QFETCH(int, db);
+        QFETCH(QString, esperado);
+        fb::Conexao c;
+        c.conecta(banco(nroScript));
+        TCadCli cad(c, -1);
+        cad.refreshConnection(db);
+        QCOMPARE(cad.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")), esperado);
+        if (!esperado.isEmpty()) {
+            QCOMPARE(cad.FiltraDB({}, QStringLiteral(" WHERE ")), QStringLiteral("  WHERE DB = 3 "));
+            QCOMPARE(cad.FiltraDB(QStringLiteral("B"), QStringLiteral("AND")), QStringLiteral("  AND B.DB = 3 "));
+            QCOMPARE(cad.FiltraDB(QStringLiteral("B"), QString()), QStringLiteral(" B.DB = 3 "));
+        }
+    }
+
+    void versaoAntigaLeTodasAsLinhasEPegaAPrimeira()
+    {
+        fb::Conexao c;
+        c.conecta(banco(15343));
+        TCadCli cad(c, 4);
+        QVERIFY(!cad.EstruturaDB());
+        QCOMPARE(cad.DB(), -1);
+        QCOMPARE(cad.CLNT1(), QStringLiteral("MUNICIPIO TRES"));
+        QCOMPARE(cad.NROSCRIPT(), 15343);
+    }
+
+    void trocaDeBaseLeVersaoUmaVez()
+    {
+        fb::Conexao c;
+        c.conecta(banco(15344));
+        TCadCli cad(c, -1);
+        QCOMPARE(contexto(c), QStringLiteral("-1"));
+        QCOMPARE(cad.CLNT1(), QStringLiteral("MUNICIPIO TRES")); // unfiltered: the first row
+        // the version is not read again: even an older version written now does not change the filter
+        c.executa(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = 15343"));
+        cad.refreshConnection(4);
+        QCOMPARE(contexto(c), QStringLiteral("4"));
+        QVERIFY(cad.EstruturaDB());
+        QCOMPARE(cad.CLNT1(), QStringLiteral("MUNICIPIO QUATRO"));
+        QCOMPARE(cad.Exercicio(), QStringLiteral("2023"));
+        QCOMPARE(cad.Estado(), QStringLiteral("MG"));
+        QCOMPARE(cad.CIDADE(), QStringLiteral("Quatro Pontes"));
+        QCOMPARE(cad.CNPJ(), QStringLiteral("44.444.444/0001-44"));
+        QVERIFY(!cad.PCASP());
+        QVERIFY(cad.SEMXML());
+        QCOMPARE(cad.CICLO_PPA(), 2023);
+        QCOMPARE(cad.Empresa(), QStringLiteral("4"));
+        QCOMPARE(cad.RETORNA_PARAMETRO(QStringLiteral("ENSINO"), QStringLiteral("X")), QStringLiteral("quatro"));
+        QCOMPARE(cad.RETORNA_PARAMETRO(QStringLiteral("ENSINO"), QStringLiteral("Y")), QString());
+        // back to -1: the version is read again
+        cad.refreshConnection(-1);
+        QVERIFY(!cad.EstruturaDB());
+    }
+
+    void colunasQueFaltamSaoAcrescentadas()
+    {
+        const auto p = banco(15344);
+        {
+            fb::Conexao c;
+            c.conecta(p);
+            for (const char *col : {"PCASP", "SEMXML", "CICLO_PPA", "CIDADE_IBGE"})
+                c.executa(QStringLiteral("ALTER TABLE CADCLI DROP %1").arg(QLatin1String(col)));
+        }
+        fb::Conexao c;
+        c.conecta(p);
+        TCadCli cad(c, 3);
+        QCOMPARE(cad.CLNT1(), QStringLiteral("MUNICIPIO TRES"));
+        QVERIFY(!cad.PCASP());
+        auto q = c.consulta(QStringLiteral("SELECT PCASP, SEMXML, CICLO_PPA, CIDADE_IBGE FROM CADCLI"));
+        QVERIFY(q.proxima());
+    }
+
+    void camposESetters()
+    {
+        fb::Conexao c;
+        c.conecta(banco(15344));
+        TCadCli cad(c, 3);
+        QCOMPARE(cad.GetCampo(QStringLiteral("CLNT1")), QStringLiteral("MUNICIPIO TRES"));
+        try {
+            cad.GetCampo(QStringLiteral("NAO_HA"));
+            QFAIL("campo inexistente");
+        } catch (const Erro &e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("Campo: NAO_HA não encontrado na tabela cadcli.\r\nPor favor atualizar o "
+                                                  "sistema ou entra em contato com o nosso suporte"));
+        }
+        QCOMPARE(cad.TRAVA(), QStringLiteral("T3"));
+        cad.setTRAVA(QStringLiteral("O'Neil"));
+        QCOMPARE(cad.TRAVA(), QStringLiteral("T3")); // cached before the write
+        QCOMPARE(cad.GetCampo(QStringLiteral("TRAVA")), QStringLiteral("O'Neil"));
+        cad.SetCampo(QStringLiteral("TRAVA"), QString());
+        auto q = c.consulta(QStringLiteral("SELECT TRAVA FROM CADCLI WHERE DB = 4"));
+        QVERIFY(q.proxima());
+        QCOMPARE(q.texto(QStringLiteral("TRAVA")), QStringLiteral("T4")); // only the entity's row
+        QVERIFY(cad.GetCampo(QStringLiteral("TRAVA")).isEmpty());
+    }
+
+    void conexaoFechadaNaoFazNada()
+    {
+        fb::Conexao c;
+        TCadCli cad(c, 3);
+        QCOMPARE(cad.Empresa(), QString());
+        QCOMPARE(cad.RETORNA_PARAMETRO(QStringLiteral("A"), QStringLiteral("B")), QString());
+        QCOMPARE(cad.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteCadCli)
+#include "tst_cadcli.moc"
