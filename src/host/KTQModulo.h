@@ -7,6 +7,12 @@
 // same user, sends the request record and waits for the answer record (RegistroPedido.h,
 // RegistroResposta.h, framed as QuadroLocal.h tells). A missing socket, a refused connection or a
 // peer of another user means the suite's window was not found.
+//
+// A suite that is found but sends no answer within the time limit (or closes without one) leaves
+// the user unauthenticated: the start is refused with the permission message alone. Part of an
+// answer, or an answer that is not a well-formed answer record, is an error of the exchange.
+// Without the secrets file (SegredosHandover.h) the exchange cannot run and is an error too; a
+// secrets file that others may read, or with malformed values, first shows its own message.
 #include "host/ResultadoHandover.h"
 #include "host/TextCipher.h"
 
