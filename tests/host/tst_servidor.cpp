@@ -1,0 +1,109 @@
+// The same database through the Firebird server on loopback ("host:path").
+// Needs the server started by scripts/firebird-servidor.sh; CI sets ENSINO_EXIGE_SERVIDOR=1 so a
+// missing server fails instead of skipping.
+#include "host/ConfiguracaoSuite.h"
+#include "host/FbConexao.h"
+#include "host/FbConsulta.h"
+#include "support/BancoTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ensino;
+
+class TesteServidor : public QObject {
+    Q_OBJECT
+    teste::PastaTeste pasta;
+    QString base;
+
+    static bool servidorNoAr()
+    {
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), 3050);
+        return s.waitForConnected(2000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!servidorNoAr()) {
+            if (qEnvironmentVariable("ENSINO_EXIGE_SERVIDOR") == QLatin1String("1"))
+                QFAIL("o servidor Firebird não está ouvindo em 127.0.0.1:3050");
+            QSKIP("servidor Firebird não iniciado (scripts/firebird-servidor.sh)");
+        }
+        const passwd *fb = ::getpwnam("firebird");
+        if (::geteuid() != 0 || !fb)
+            QSKIP("é preciso ser root para entregar o arquivo ao usuário do servidor");
+
+        base = pasta.caminho(QStringLiteral("servidor/"));
+        QDir().mkpath(base + QStringLiteral("ARQ2022"));
+        teste::criaBancoTeste(base + QStringLiteral("ARQ2022/VEXA2022.FDB"));
+        {
+            fb::Conexao c;
+            c.conecta(teste::parametrosTeste(base + QStringLiteral("ARQ2022/VEXA2022.FDB")));
+            c.executa(QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('01', ?)"),
+                      {QStringLiteral("Recursos Próprios — €")});
+            c.executa(QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, IE, BALCO, DEBIT, CREDI) VALUES "
+                                     "(1, '2022-01-05', 10, '621200000', 0, 1234567.89)"));
+        }
+        // the server runs as "firebird": it needs the file and the folders on the way
+        ::chmod(QFile::encodeName(pasta.caminho()).constData(), 0711);
+        for (const QString &p : {base, base + QStringLiteral("ARQ2022"), base + QStringLiteral("ARQ2022/VEXA2022.FDB")})
+            QVERIFY(::chown(QFile::encodeName(p).constData(), fb->pw_uid, fb->pw_gid) == 0);
+    }
+
+    void consultaPeloServidor()
+    {
+        fb::ParametrosConexao p = teste::parametrosTeste(QStringLiteral("localhost:") + base
+                                                         + QStringLiteral("ARQ2022/VEXA2022.FDB"));
+        fb::Conexao c;
+        c.conecta(p);
+        auto q = c.consulta(QStringLiteral("SELECT F.FONGRUPODESC, (SELECT CAST(SUM(P.CREDI)-SUM(P.DEBIT) AS NUMERIC(14,2)) "
+                                           "FROM CONDIA_TCE P) AS ACUMULADO FROM FONGRUPO F"));
+        QVERIFY(q.proxima());
+        QCOMPARE(q.texto(QStringLiteral("FONGRUPODESC")), QStringLiteral("Recursos Próprios — €"));
+        QCOMPARE(q.texto(QStringLiteral("ACUMULADO")), QStringLiteral("1234567.89"));
+    }
+
+    void iniComServidor()
+    {
+        const QString programa = pasta.caminho(QStringLiteral("programa/"));
+        QDir().mkpath(programa);
+        QFile ini(programa + QStringLiteral("VEXA.INI"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[VEXA]\r\nAno=2022\r\nServidor=localhost\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=" + base.toUtf8()
+                  + "\r\n");
+        ini.close();
+        definePastaPrograma(programa);
+        const fb::ParametrosConexao p = ConexaoBeforeConnect();
+        QCOMPARE(p.banco, QStringLiteral("localhost:") + base + QStringLiteral("ARQ2022/VEXA2022.FDB"));
+        fb::Conexao c;
+        c.conecta(p);
+        QVERIFY(c.conectada());
+    }
+
+    void senhaErradaRecusada()
+    {
+        fb::ParametrosConexao p = teste::parametrosTeste(QStringLiteral("localhost:") + base
+                                                         + QStringLiteral("ARQ2022/VEXA2022.FDB"));
+        p.senha = QStringLiteral("errada");
+        fb::Conexao c;
+        try {
+            c.conecta(p);
+            QFAIL("a senha errada deveria ser recusada");
+        } catch (const Erro &e) {
+            QVERIFY2(!e.mensagem().contains(QStringLiteral("errada")), "a senha não pode aparecer na mensagem");
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteServidor)
+#include "tst_servidor.moc"
