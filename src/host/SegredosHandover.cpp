@@ -1,31 +1,15 @@
 #include "host/SegredosHandover.h"
 
+#include "host/ArquivoPrivado.h"
 #include "host/Erro.h"
 #include "host/Win1252.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ensino {
 
 namespace {
-
-void exigeSoDono(const QString &caminho, const struct stat &st)
-{
-    if (st.st_uid != ::getuid())
-        throw Erro(QStringLiteral("O arquivo de configuração da passagem de sessão \"%1\" pertence a outro "
-                                  "usuário.")
-                       .arg(caminho));
-    if ((st.st_mode & 077) != 0)
-        throw Erro(QStringLiteral("O arquivo de configuração da passagem de sessão \"%1\" pode ser lido por "
-                                  "outros usuários. Restrinja o acesso ao dono (chmod 600).")
-                       .arg(caminho));
-}
 
 QByteArray chaveDe(const QSettings &ini, const QString &caminho, const QString &nome)
 {
@@ -41,22 +25,14 @@ QByteArray chaveDe(const QSettings &ini, const QString &caminho, const QString &
 
 QString SegredosHandover::caminhoArquivo()
 {
-    if (qEnvironmentVariableIsSet("ENSINO_HANDOVER_INI"))
-        return qEnvironmentVariable("ENSINO_HANDOVER_INI");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Marovent/VEXA_8/handover.ini");
+    return caminhoArquivoPrivado();
 }
 
 std::optional<SegredosHandover> SegredosHandover::carrega()
 {
     const QString caminho = caminhoArquivo();
-    struct stat st {};
-    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0)
+    if (!arquivoPrivadoDisponivel())
         return std::nullopt;
-    exigeSoDono(caminho, st);
-    if (!S_ISREG(st.st_mode) || ::access(QFile::encodeName(caminho).constData(), R_OK) != 0)
-        throw Erro(QStringLiteral("O arquivo de configuração da passagem de sessão \"%1\" não pode ser lido.")
-                       .arg(caminho));
 
     QSettings ini(caminho, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)

@@ -1,19 +1,18 @@
 #include "host/SenhaBanco.h"
 
-#include "host/SegredosHandover.h"
+#include "host/ArquivoPrivado.h"
 
-#include <QFile>
 #include <QSettings>
 
 namespace ensino {
 
 QString senhaBanco()
 {
-    const QString caminho = SegredosHandover::caminhoArquivo();
-    if (!QFile::exists(caminho))
-        return QStringLiteral("trub");
-    QSettings ini(caminho, QSettings::IniFormat);
-    return ini.value(QStringLiteral("banco/Senha"), QStringLiteral("trub")).toString();
+    const QString padrao = QStringLiteral("trub");
+    if (!arquivoPrivadoDisponivel())
+        return padrao;
+    QSettings ini(caminhoArquivoPrivado(), QSettings::IniFormat);
+    return ini.value(QStringLiteral("banco/Senha"), padrao).toString();
 }
 
 } // namespace ensino
