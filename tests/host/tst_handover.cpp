@@ -3,6 +3,7 @@
 #include "host/MensagensGravadas.h"
 #include "host/PastaExecucao.h"
 #include "support/PastaTeste.h"
+#include "support/SuiteSubstitutaTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 using namespace ensino;
+using namespace ensino::teste;
 using namespace std::chrono_literals;
 
 namespace {
@@ -24,67 +26,6 @@ const QString kSemPermissao = QStringLiteral("Usuário não tem permissão para 
 const QString kEntreComUsuario =
     QStringLiteral("Entre com o Usuário e Senha no Módulo Principal!!!\rOperação Cancelada!!!");
 const QByteArray kSegredos = "[handover]\nChave=K9#q\nChavePadrao=WXYZ\nTextoVerificacao=ABCDEFGH0123456789\n";
-
-void gravaPrivado(const QString &caminho, const QByteArray &conteudo, QFile::Permissions permissoes)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
-        qFatal("não gravou %s", qPrintable(caminho));
-    f.close();
-    f.setPermissions(permissoes);
-}
-
-// The stand-in as a child process; stopped, and its socket removed, when this goes away.
-class SuiteEmExecucao {
-public:
-    SuiteEmExecucao(const QStringList &argumentos, const QString &programa = {},
-                    const QProcessEnvironment &ambiente = QProcessEnvironment::systemEnvironment())
-    {
-        const QString substituto = qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/suite-standin");
-        m_processo.setProcessEnvironment(ambiente);
-        if (programa.isEmpty())
-            m_processo.start(substituto, argumentos);
-        else
-            m_processo.start(programa, QStringList(argumentos).replaceInStrings(QStringLiteral("%substituto"),
-                                                                               substituto));
-        while (!m_saida.contains("escutando ")) {
-            if (!m_processo.waitForReadyRead(10000)) {
-                qWarning("substituto não iniciou: %s", m_processo.readAllStandardError().constData());
-                return;
-            }
-            m_saida += m_processo.readAllStandardOutput();
-        }
-        const qsizetype inicio = m_saida.indexOf("escutando ") + 10;
-        m_socket = QString::fromLocal8Bit(m_saida.mid(inicio, m_saida.indexOf('\n', inicio) - inicio));
-    }
-
-    ~SuiteEmExecucao()
-    {
-        m_processo.kill();
-        m_processo.waitForFinished();
-        if (!m_socket.isEmpty())
-            QFile::remove(m_socket);
-    }
-
-    QString socket() const { return m_socket; }
-
-    // Everything it printed; waits for it to end when `ateTerminar`.
-    QByteArray saida(bool ateTerminar = false)
-    {
-        if (ateTerminar)
-            m_processo.waitForFinished(10000);
-        m_processo.waitForReadyRead(200);
-        m_saida += m_processo.readAllStandardOutput();
-        return m_saida;
-    }
-
-    void largaSocket() { m_socket.clear(); }
-
-private:
-    QProcess m_processo;
-    QByteArray m_saida;
-    QString m_socket;
-};
 
 } // namespace
 
