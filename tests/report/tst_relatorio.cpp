@@ -8,7 +8,9 @@
 #include "report/LayoutTeste.h"
 
 #include "host/Erro.h"
+#include "report/ItemRegiao.h"
 #include "report/ItemSoma.h"
+#include "report/MedidorTexto.h"
 #include "report/ItemSubRelatorio.h"
 #include "report/ItemTexto.h"
 
@@ -97,6 +99,9 @@ private Q_SLOTS:
     void prepararDuasVezesDaOMesmo();
     void suprimeValorRepetido();
     void subRelatoriosLadoALado();
+    void regiaoOcultaComoUmTodo_data();
+    void regiaoOcultaComoUmTodo();
+    void textoMaiorQueACaixa();
     void bandaMaiorQueAPaginaNaoInvadeORodape();
     void semDados();
     void campoInexistente();
@@ -327,6 +332,59 @@ void TstRelatorio::subRelatoriosLadoALado()
     QVERIFY(regua != primitivas.end());
     QCOMPARE(regua->primitiva.retangulo.top(), 10 + altoDaDireita);
     QCOMPARE(texto(r, QStringLiteral("Sumário")).primitiva.retangulo.top(), 10 + 5 + altoDaDireita - 1);
+}
+
+// The signature regions: hidden in the layout, shown by the report start handler; their items
+// print relative to the region.
+void TstRelatorio::regiaoOcultaComoUmTodo_data()
+{
+    QTest::addColumn<bool>("mostra");
+    QTest::newRow("mostrada") << true;
+    QTest::newRow("oculta") << false;
+}
+
+void TstRelatorio::regiaoOcultaComoUmTodo()
+{
+    QFETCH(bool, mostra);
+    LayoutTeste layout;
+    ItemRegiao *regiao = layout.relatorio.sumario().regiao({30, 4, 64, 20.6});
+    regiao->linha(3, 8, 57.2, 1.5);
+    regiao->rotulo({0, 10, 64, 4}, QStringLiteral("Maria da Silva"), Fonte{QStringLiteral("Draft 10cpi"), 8},
+                   Alinhamento::Centro);
+    regiao->defineVisivel(false);
+    layout.relatorio.antesDeGerar([regiao, mostra] { regiao->defineVisivel(mostra); });
+    const RelatorioPreparado r = layout.relatorio.prepara();
+
+    const Achado nome = texto(r, QStringLiteral("Maria da Silva"));
+    const Achado total = texto(r, QStringLiteral("TOTAL GERAL"));
+    QCOMPARE(nome.pagina, mostra ? 3 : 0);
+    if (mostra) {
+        const double topoDoSumario = total.primitiva.retangulo.top() - 2;
+        QCOMPARE(nome.primitiva.retangulo, QRectF(10 + 30, topoDoSumario + 4 + 10, 64, 4));
+    }
+    QVERIFY(!regiao->visivel());
+}
+
+// A caption wider than its box is cut at the box; an amount is never cut.
+void TstRelatorio::textoMaiorQueACaixa()
+{
+    LayoutTeste layout;
+    const Fonte fonte{QStringLiteral("Roman 20cpi"), 8};
+    const QString longo = QStringLiteral("Um título longo demais para a caixa");
+    layout.relatorio.sumario().rotulo({100, 0, 15, 4}, longo, fonte);
+    layout.relatorio.sumario().rotulo({120, 0, 5, 4}, QStringLiteral("1.234.567,89"), fonte, Alinhamento::Direita);
+    const RelatorioPreparado r = layout.relatorio.prepara();
+
+    const Primitiva *cortado = nullptr;
+    for (const Primitiva &p : r.pagina(2).primitivas)
+        if (p.texto.startsWith(QLatin1String("Um t")))
+            cortado = &p;
+    QVERIFY(cortado);
+    QVERIFY(cortado->texto.size() < 20);
+    MedidorTexto medidor;
+    QVERIFY(medidor.largura(fonte, cortado->texto) <= 15);
+    QVERIFY(medidor.largura(fonte, longo.left(cortado->texto.size() + 1)) > 15); // the longest start that fits
+    QCOMPARE(texto(r, QStringLiteral("1.234.567,89")).pagina, 3);
 }
 
 // A band taller than a whole page is cut between its lines, and nothing of the body prints over
