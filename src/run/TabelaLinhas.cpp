@@ -71,10 +71,10 @@ void TabelaLinhas::abre()
     m_aberta = true;
 }
 
-// Like the in-memory data set it stands for, a closed table holds no rows.
+// A closed table keeps its rows but takes no new ones until it is opened again: a generator that
+// closes and reopens a table its caller did not empty appends to what is there.
 void TabelaLinhas::fecha()
 {
-    m_linhas.clear();
     m_aberta = false;
 }
 

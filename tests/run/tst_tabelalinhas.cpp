@@ -249,8 +249,9 @@ void TstTabelaLinhas::tabelaFechadaNaoAceitaLinhas()
     QVERIFY(t.aberta());
     t.acrescenta();
     t.fecha();
-    QCOMPARE(t.linhas(), 0);
     QVERIFY_THROWS_EXCEPTION(Erro, t.acrescenta());
+    t.abre();
+    QCOMPARE(t.linhas(), 1); // reopening keeps the rows
 }
 
 QTEST_GUILESS_MAIN(TstTabelaLinhas)
