@@ -196,14 +196,21 @@ void TstRelatorio::manterJuntoMaiorQueUmaPagina()
 void TstRelatorio::zebraAlternaEntreGruposEPaginas_data()
 {
     QTest::addColumn<bool>("manterJunto");
-    QTest::newRow("sem manter junto") << false;
-    QTest::newRow("mantendo junto") << true;
+    QTest::addColumn<bool>("linha5NoG2");
+    QTest::newRow("sem manter junto") << false << false;
+    QTest::newRow("mantendo junto, volta após 6 linhas") << true << false;
+    QTest::newRow("mantendo junto, volta após 7 linhas") << true << true;
 }
 
 void TstRelatorio::zebraAlternaEntreGruposEPaginas()
 {
     QFETCH(bool, manterJunto);
-    LayoutTeste layout(linhasPadrao(), manterJunto);
+    QFETCH(bool, linha5NoG2);
+    QVector<LinhaTeste> linhas = linhasPadrao();
+    for (LinhaTeste &l : linhas)
+        if (l.ordem == 5 && linha5NoG2)
+            l.grupo = QStringLiteral("G2");
+    LayoutTeste layout(linhas, manterJunto);
     const RelatorioPreparado r = layout.relatorio.prepara();
 
     const QVector<Achado> primitivas = todas(r);
