@@ -5,5 +5,6 @@
 namespace ensino::cli {
 
 int comandoDemo(const QStringList &argumentos);
+int comandoQuadro(const QStringList &argumentos);
 
 } // namespace ensino::cli

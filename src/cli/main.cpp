@@ -11,7 +11,9 @@ int uso()
 {
     QTextStream(stderr) << QStringLiteral(
         "Uso:\n"
-        "  ensino demo [--pasta DIR] [--ano AAAA] [--lancamentos N] [--semente S]\n");
+        "  ensino demo [--pasta DIR] [--ano AAAA] [--lancamentos N] [--semente S]\n"
+        "  ensino quadro <1|2|3|4|5|5.1|6|7|8> --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa\n"
+        "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA]\n");
     return 2;
 }
 
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
     try {
         if (comando == QLatin1String("demo"))
             return ensino::cli::comandoDemo(args);
+        if (comando == QLatin1String("quadro"))
+            return ensino::cli::comandoQuadro(args);
     } catch (const ensino::Erro &e) {
         QTextStream(stderr) << e.mensagem() << '\n';
         return 1;

@@ -1,0 +1,145 @@
+// ensino quadro: runs a statement headless exactly as the run dialog does, through the same report
+// module and `imprime`, with the preview replaced by files.
+#include "cli/Comandos.h"
+#include "cli/SaidaPdf.h"
+#include "host/ArquivoIni.h"
+#include "host/ConfiguracaoSuite.h"
+#include "host/FbConsulta.h"
+#include "printouts/ModuloRelatorio.h"
+#include "printouts/Quadros.h"
+#include "run/ExportaCsv.h"
+#include "run/TabelaLinhas.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTextStream>
+#include <optional>
+
+namespace ensino::cli {
+
+namespace {
+
+struct Opcoes {
+    int indice = -1;
+    QString ini, de, ate, pdf, csv;
+    int unidade = 1;
+};
+
+QDate dataDe(const QString &texto, const char *opcao)
+{
+    const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        throw Erro(QStringLiteral("Data inválida em %1: \"%2\" (use dd/mm/aaaa).").arg(QLatin1String(opcao), texto));
+    return d;
+}
+
+Opcoes leOpcoes(const QStringList &args)
+{
+    Opcoes o;
+    if (args.isEmpty())
+        throw Erro(QStringLiteral("Informe o número do quadro (1, 2, 3, 4, 5, 5.1, 6, 7 ou 8)."));
+    o.indice = indiceQuadro(args.first());
+    if (o.indice < 0)
+        throw Erro(QStringLiteral("Quadro desconhecido: \"%1\" (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).").arg(args.first()));
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (i + 1 >= args.size())
+            throw Erro(QStringLiteral("Falta o valor da opção %1.").arg(a));
+        const QString v = args[++i];
+        if (a == QLatin1String("--ini"))
+            o.ini = v;
+        else if (a == QLatin1String("--de"))
+            o.de = v;
+        else if (a == QLatin1String("--ate"))
+            o.ate = v;
+        else if (a == QLatin1String("--pdf"))
+            o.pdf = v;
+        else if (a == QLatin1String("--csv"))
+            o.csv = v;
+        else if (a == QLatin1String("--unidade")) {
+            if (v != QLatin1String("1") && v != QLatin1String("1000"))
+                throw Erro(QStringLiteral("Unidade inválida: \"%1\" (use 1 ou 1000).").arg(v));
+            o.unidade = v.toInt();
+        } else
+            throw Erro(QStringLiteral("Opção desconhecida: %1").arg(a));
+    }
+    if (o.ini.isEmpty() || o.de.isEmpty() || o.ate.isEmpty())
+        throw Erro(QStringLiteral("Informe --ini, --de e --ate."));
+    return o;
+}
+
+// The suite INI named on the command line: its folder stands for the program folder.
+void usaIni(const QString &ini)
+{
+    const QFileInfo info(ini);
+    if (!info.isFile())
+        throw Erro(QStringLiteral("Arquivo de configuração não encontrado: \"%1\".").arg(ini));
+    if (info.fileName().compare(QLatin1String("VEXA.INI"), Qt::CaseInsensitive) != 0)
+        throw Erro(QStringLiteral("O arquivo de configuração da suíte deve se chamar VEXA.INI: \"%1\".").arg(ini));
+    definePastaPrograma(info.absolutePath());
+}
+
+int exercicioDoCliente(fb::Conexao &conexao)
+{
+    auto q = conexao.consulta(QStringLiteral("select * from CADCLI"));
+    const QString mexer = q.proxima() ? q.texto(QStringLiteral("MEXER")) : QString();
+    bool ok = false;
+    const int ano = mexer.trimmed().toInt(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("O exercício do cadastro da entidade (CADCLI.MEXER) não é um ano: \"%1\".").arg(mexer));
+    return ano;
+}
+
+} // namespace
+
+int comandoQuadro(const QStringList &argumentos)
+{
+    const Opcoes o = leOpcoes(argumentos);
+    const QDate de = dataDe(o.de, "--de");
+    const QDate ate = dataDe(o.ate, "--ate");
+    usaIni(o.ini);
+
+    fb::Conexao conexao;
+    try {
+        conexao.conecta(ConexaoBeforeConnect());
+    } catch (const ErroBaseNaoEncontrada &e) {
+        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem());
+    }
+    defineExercicio(o.indice, exercicioDoCliente(conexao));
+
+    const DescricaoQuadro &quadro = quadros()[o.indice];
+    std::unique_ptr<ModuloRelatorio> modulo = criaModulo(o.indice, conexao.parametros().banco);
+    if (!modulo) {
+        QTextStream(stderr) << QStringLiteral("O %1 ainda não está disponível nesta versão.\n").arg(quadro.barraTitulo);
+        return 2;
+    }
+    std::optional<SaidaPdf> pdf;
+    if (!o.pdf.isEmpty()) {
+        pdf.emplace(o.pdf, quadro.barraTitulo);
+        modulo->defineSaida(&*pdf);
+    }
+    modulo->grUnidIndex = o.unidade == 1000 ? 1 : 0;
+
+    QElapsedTimer relogio;
+    relogio.start();
+    modulo->imprime(o.de, o.ate, de, ate, true);
+    QTextStream saida(stdout);
+    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo).arg(relogio.elapsed() / 1000.0, 0, 'f', 2);
+    if (pdf)
+        saida << QStringLiteral("; PDF com %1 página(s): %2").arg(pdf->paginas()).arg(QFileInfo(o.pdf).absoluteFilePath());
+    saida << '\n';
+
+    if (!o.csv.isEmpty()) {
+        if (!QDir().mkpath(o.csv))
+            throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(o.csv));
+        for (TabelaLinhas *t : modulo->tabelas()) {
+            const QString arquivo = QDir(o.csv).filePath(t->nome() + QStringLiteral(".csv"));
+            gravaCsv(*t, arquivo);
+            saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(arquivo).absoluteFilePath());
+        }
+    }
+    return 0;
+}
+
+} // namespace ensino::cli

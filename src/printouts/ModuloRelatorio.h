@@ -1,0 +1,78 @@
+#pragma once
+// Base of the report modules: one per printable statement, with its own connection to the year's
+// database, its row tables, its layout, and the run frame `imprime`.
+#include "host/FbConexao.h"
+#include "printouts/LayoutComum.h"
+#include "report/Relatorio.h"
+#include "run/ParametrosExecucao.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace ensino {
+
+class SaidaRelatorio;
+class TabelaLinhas;
+
+class ModuloRelatorio {
+public:
+    // Opens the module's own connection to `strConn` (the main connection's database text) and
+    // reads the company code.
+    explicit ModuloRelatorio(const QString &strConn);
+    virtual ~ModuloRelatorio();
+    ModuloRelatorio(const ModuloRelatorio &) = delete;
+    ModuloRelatorio &operator=(const ModuloRelatorio &) = delete;
+
+    int grUnidIndex = 0; // 0 = "R$1", any other = "R$1000"
+    const QString &VEXA_EMPRESA() const { return m_empresa; }
+
+    // The run: journal check, run parameters, generators, period label, and the report to the output
+    // when `imprimir`. Raises Erro with the system's message when the journal does not reach the
+    // period end (one module answers false instead).
+    bool imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
+                 const QDate &dataFimDate, bool imprimir);
+
+    void defineSaida(SaidaRelatorio *saida) { m_saida = saida; }
+    Relatorio &relatorio() { return m_relatorio; }
+    ItemRotulo *ppLabelVersao() const { return m_labelVersao; }
+    ItemRotulo *ppPeriodo() const { return m_entidade.ppPeriodo; }
+    ItemRotulo *ppUnidade() const { return m_unidade; }
+    const std::array<BlocoAssinatura, 3> &assinaturas() const { return m_assinaturas; }
+
+    // The module's row tables, in the order the statement lists them.
+    virtual QList<TabelaLinhas *> tabelas() = 0;
+
+protected:
+    enum class MomentoEspera { AntesDaVerificacao, AposVerificacao, AposParametros };
+    struct Perfil {
+        MomentoEspera espera = MomentoEspera::AposParametros;
+        bool falhaSilenciosa = false; // a failed journal check answers false without a message
+        bool normalizaRectab = false;
+    };
+    virtual Perfil perfil() const { return {}; }
+    // The run parameters of the generator unit the module runs.
+    virtual ParametrosExecucao &unidade() = 0;
+    virtual void gera() = 0;
+
+    // Layout pieces every module places; the subclass builds the rest of its layout.
+    void montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade);
+    void montaRodape(const Margens &m, const QString &versao);
+    void montaAssinaturas(double topo, double esquerda, double centro, double direita);
+
+    fb::Conexao _Conn;
+    Relatorio m_relatorio;
+
+private:
+    void RelatorioBeforePrint();
+
+    QString m_empresa;
+    SaidaRelatorio *m_saida = nullptr;
+    RegiaoEntidade m_entidade;
+    ItemRotulo *m_unidade = nullptr;
+    ItemRotulo *m_labelVersao = nullptr;
+    std::array<BlocoAssinatura, 3> m_assinaturas;
+};
+
+} // namespace ensino

@@ -1,0 +1,55 @@
+#include "run/ExportaCsv.h"
+
+#include "host/Erro.h"
+#include "run/TabelaLinhas.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+namespace ensino {
+
+namespace {
+
+QString campoCsv(const QVariant &v, TipoCampo tipo)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (tipo) {
+    case TipoCampo::Real: {
+        const double x = v.toDouble();
+        return x == 0 ? QStringLiteral("0.00") : QString::number(x, 'f', 2);
+    }
+    case TipoCampo::Inteiro:
+        return QString::number(v.toLongLong());
+    case TipoCampo::Texto:
+        break;
+    }
+    QString t = v.toString();
+    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
+        || t.contains(QLatin1Char('\r')))
+        t = QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return t;
+}
+
+} // namespace
+
+void gravaCsv(const TabelaLinhas &tabela, const QString &caminho)
+{
+    QStringList linhas;
+    QStringList cabecalho;
+    for (const DefCampo &c : tabela.campos())
+        cabecalho << c.nome;
+    linhas << cabecalho.join(QLatin1Char(','));
+    for (int r : tabela.ordem()) {
+        QStringList campos;
+        for (int c = 0; c < tabela.campos().size(); ++c)
+            campos << campoCsv(tabela.valor(r, c), tabela.campos()[c].tipo);
+        linhas << campos.join(QLatin1Char(','));
+    }
+    const QByteArray bytes = (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+}
+
+} // namespace ensino

@@ -1,0 +1,29 @@
+#include "run/VerificaDiario.h"
+
+#include "host/FbConexao.h"
+#include "host/FbConsulta.h"
+
+#include <QLocale>
+
+namespace ensino {
+
+QString mensagemDiarioIncompleto(fb::Conexao &conexao, const QDate &dataFim)
+{
+    auto q = conexao.consulta(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE"));
+    const QDate data = q.proxima() ? q.data(QStringLiteral("DATA")) : QDate();
+    q.fecha();
+    if (data.isValid() && dataFim.month() <= data.month())
+        return {};
+    const QString d = data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
+    return QStringLiteral("O diário só foi lançado até a data de ") + d + QStringLiteral(". Modifique a data final até ") + d;
+}
+
+void normalizaRectab(fb::Conexao &conexao)
+{
+    conexao.executa(QStringLiteral(
+        "UPDATE RECTAB SET RECTAB.CODRENUMERO = CAST(SUBSTRING(RECTAB.CODRE FROM 1 FOR 4)||  "
+        "SUBSTRING(RECTAB.CODRE FROM 6 FOR 2)||  SUBSTRING(RECTAB.CODRE FROM 9 FOR 2)||  "
+        "SUBSTRING(RECTAB.CODRE FROM 12 FOR 2) AS VARCHAR(13))"));
+}
+
+} // namespace ensino

@@ -1,0 +1,154 @@
+// The Quadro 1 report module end to end: own connection, run frame, layout, PDF read back.
+#include "host/Erro.h"
+#include "host/FbConexao.h"
+#include "printouts/ModuloRelatorio.h"
+#include "printouts/SaidaRelatorio.h"
+#include "printouts/TdmQuadroEnsino1_2021.h"
+#include "report/ItemRotulo.h"
+#include "run/JanelaEspera.h"
+#include "support/BancoTeste.h"
+#include "support/DiarioTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QtTest>
+
+using namespace ensino;
+
+namespace {
+
+// Writes the report to a PDF and counts its pages.
+class SaidaTeste : public SaidaRelatorio {
+public:
+    explicit SaidaTeste(QString caminho) : m_caminho(std::move(caminho)) {}
+    void imprime(Relatorio &relatorio) override
+    {
+        const RelatorioPreparado p = relatorio.prepara();
+        p.gravaPdf(m_caminho);
+        paginas = p.paginas();
+        ++vezes;
+    }
+    int paginas = 0;
+    int vezes = 0;
+
+private:
+    QString m_caminho;
+};
+
+QString textoDoPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int esperasAbertas = 0;
+struct EsperaContada : JanelaEspera {
+    EsperaContada() { ++esperasAbertas; }
+    ~EsperaContada() override { --esperasAbertas; }
+};
+
+} // namespace
+
+class TesteModuloQuadro1 : public QObject {
+    Q_OBJECT
+    teste::PastaTeste pasta;
+    QString banco;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        banco = pasta.caminho(QStringLiteral("q1m.fdb"));
+        fb::Conexao c;
+        c.conecta(teste::criaBancoTeste(banco));
+        QImage logo(40, 40, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        logo.save(&buf, "PNG");
+        c.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, ENDERE, MEXER, EMPRESA) VALUES "
+                                 "('12.345.678/0001-90', 'PREFEITURA MUNICIPAL DE SÃO TESTE', 'Praça da Matriz, 1', "
+                                 "'2022', 1)"));
+        c.executa(QStringLiteral("INSERT INTO LOGO (LOGO, MOSTRA) VALUES (?, 'S')"), {png});
+        c.executa(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1711.51.00.00', 'Cota-Parte do FPM')"));
+        teste::DiarioTeste(c)
+            .lanca("2022-01-02", 1, "521110000", "1234.56", "0", {{"CODRE", "1113031101"}})
+            .lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}})
+            .lanca("2022-03-10", 10, "621320000", "0", "1234.56", {{"CODRE", "1112500101"}})
+            .lanca("2022-03-10", 10, "621200000", "0", "2500.00", {{"CODRE", "171151"}})
+            .lanca("2022-03-10", 10, "621310100", "500.00", "0", {{"CODRE", "171151"}});
+        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+    }
+
+    void imprimeEmPdf()
+    {
+        TdmQuadroEnsino1_2021 modulo(banco);
+        QCOMPARE(modulo.VEXA_EMPRESA(), QStringLiteral("1"));
+        SaidaTeste saida(pasta.caminho(QStringLiteral("q1.pdf")));
+        modulo.defineSaida(&saida);
+        QVERIFY(modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
+                               QDate(2022, 3, 31), true));
+        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(saida.vezes, 1);
+        QCOMPARE(saida.paginas, 2); // each section on its own page
+        const QString texto = textoDoPdf(pasta.caminho(QStringLiteral("q1.pdf")));
+        for (const char *esperado :
+             {"Receitas de Impostos", "Base de Cálculo para Aplicação no Ensino", "Anexo I",
+              "PREFEITURA MUNICIPAL DE SÃO TESTE", "Ensino Exercício:", "Período: 01/01/2022",
+              "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS", "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB", "1.234,56",
+              "-1.234,56", "171151 - Cota-Parte do FPM", "Página 1 de 2", "Página 2 de 2", "R$ 1",
+              "(Layout de acordo com Quadro 1 - CORVEX)"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+    }
+
+    void unidadeMil()
+    {
+        TdmQuadroEnsino1_2021 modulo(banco);
+        SaidaTeste saida(pasta.caminho(QStringLiteral("q1mil.pdf")));
+        modulo.defineSaida(&saida);
+        modulo.grUnidIndex = 1;
+        modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31),
+                       true);
+        const QString texto = textoDoPdf(pasta.caminho(QStringLiteral("q1mil.pdf")));
+        QVERIFY(texto.contains(QStringLiteral("R$ 1000")));
+        QVERIFY(texto.contains(QStringLiteral("2,50")));
+    }
+
+    void duasExecucoesMesmasLinhas()
+    {
+        TdmQuadroEnsino1_2021 modulo(banco);
+        modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
+        const int linhas = modulo.cdsQ1.linhas();
+        modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
+        QCOMPARE(modulo.cdsQ1.linhas(), linhas);
+    }
+
+    void diarioNaoAlcancaOPeriodo()
+    {
+        TdmQuadroEnsino1_2021 modulo(banco);
+        SaidaTeste saida(pasta.caminho(QStringLiteral("nada.pdf")));
+        modulo.defineSaida(&saida);
+        modulo.imprime(QStringLiteral("a"), QStringLiteral("b"), QDate(2022, 1, 1), QDate(2022, 3, 31), false);
+        const int linhas = modulo.cdsQ1.linhas();
+        try {
+            modulo.imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
+                           QDate(2022, 4, 30), true);
+            QFAIL("o diário termina em março");
+        } catch (const Erro &e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("O diário só foi lançado até a data de 10/03/2022. Modifique a data "
+                                                  "final até 10/03/2022"));
+        }
+        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(saida.vezes, 0);
+        QCOMPARE(modulo.cdsQ1.linhas(), linhas);
+        QCOMPARE(modulo.ppPeriodo()->texto(), QStringLiteral("Período: a  até  b"));
+    }
+};
+
+QTEST_MAIN(TesteModuloQuadro1)
+#include "tst_quadro1_modulo.moc"
