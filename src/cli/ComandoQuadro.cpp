@@ -8,6 +8,7 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/Quadros.h"
 #include "run/ExportaCsv.h"
+#include "run/OpcaoQuadro2.h"
 #include "run/TabelaLinhas.h"
 
 #include <QDir>
@@ -107,6 +108,7 @@ int comandoQuadro(const QStringList &argumentos)
         throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem());
     }
     defineExercicio(o.indice, exercicioDoCliente(conexao));
+    leTIPOQ2DoIni();
 
     const DescricaoQuadro &quadro = quadros()[o.indice];
     std::unique_ptr<ModuloRelatorio> modulo = criaModulo(o.indice, conexao.parametros().banco);

@@ -23,7 +23,6 @@ public:
 
     fb::Conexao Conexao;
     std::unique_ptr<TCadCli> CADCLI;
-    QString TIPOQ2 = QStringLiteral("O"); // Quadro 2 forecast option
 
     QString getVEXA_Codigo() const { return m_usuario.codigo; }
     QString getVEXA_Login() const { return m_usuario.login; }
