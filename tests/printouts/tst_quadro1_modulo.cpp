@@ -9,6 +9,7 @@
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
+#include "support/Referencia.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -29,10 +30,12 @@ public:
         const RelatorioPreparado p = relatorio.prepara();
         p.gravaPdf(m_caminho);
         paginas = p.paginas();
+        descricao = p.descreve();
         ++vezes;
     }
     int paginas = 0;
     int vezes = 0;
+    QString descricao;
 
 private:
     QString m_caminho;
@@ -104,6 +107,10 @@ private Q_SLOTS:
               "-1.234,56", "171151 - Cota-Parte do FPM", "Página 1 de 2", "Página 2 de 2", "R$ 1",
               "(Layout de acordo com Quadro 1 - CORVEX)"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+        // the whole layout, primitive by primitive
+        const QString diferenca =
+            teste::diferencaDaReferencia(QStringLiteral("tests/printouts/golden/quadro1.txt"), saida.descricao);
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
     }
 
     void unidadeMil()

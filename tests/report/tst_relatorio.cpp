@@ -13,8 +13,8 @@
 #include "report/MedidorTexto.h"
 #include "report/ItemSubRelatorio.h"
 #include "report/ItemTexto.h"
+#include "support/Referencia.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace ensino;
@@ -453,20 +453,9 @@ void TstRelatorio::campoInexistente()
 void TstRelatorio::arquivoDeReferencia()
 {
     LayoutTeste layout;
-    const QString obtido = layout.relatorio.prepara().descreve();
-    const QString caminho = qEnvironmentVariable("ENSINO_FONTE") + QStringLiteral("/tests/report/golden/relatorio_grupos.txt");
-    QFile arquivo(caminho);
-    if (qEnvironmentVariable("ENSINO_GOLDEN") == QLatin1String("1")) {
-        QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        arquivo.write(obtido.toUtf8());
-        QSKIP("arquivo de referência regravado");
-    }
-    QVERIFY2(arquivo.open(QIODevice::ReadOnly), qPrintable(caminho));
-    const QStringList esperadas = QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'));
-    const QStringList obtidas = obtido.split(QLatin1Char('\n'));
-    for (int i = 0; i < qMin(esperadas.size(), obtidas.size()); ++i)
-        QCOMPARE(obtidas[i], esperadas[i]);
-    QCOMPARE(obtidas.size(), esperadas.size());
+    const QString diferenca = teste::diferencaDaReferencia(QStringLiteral("tests/report/golden/relatorio_grupos.txt"),
+                                                           layout.relatorio.prepara().descreve());
+    QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
 }
 
 QTEST_MAIN(TstRelatorio)
