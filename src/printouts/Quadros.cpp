@@ -1,7 +1,9 @@
 #include "printouts/Quadros.h"
 
 #include "generators/TEnsinoQ1.h"
+#include "generators/TEnsinoQ3.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
+#include "printouts/TdmQuadroEnsino3_2021.h"
 
 namespace ensino {
 
@@ -51,6 +53,9 @@ void defineExercicio(int indice, int ano)
     case 0:
         TEnsinoQ1::parametros.ExercicioSQL = exercicio;
         break;
+    case 2:
+        TEnsinoQ3::parametros.ExercicioSQL = exercicio;
+        break;
     default:
         break;
     }
@@ -61,6 +66,8 @@ std::unique_ptr<ModuloRelatorio> criaModulo(int indice, const QString &strConn)
     switch (indice) {
     case 0:
         return std::make_unique<TdmQuadroEnsino1_2021>(strConn);
+    case 2:
+        return std::make_unique<TdmQuadroEnsino3_2021>(strConn);
     default:
         return nullptr;
     }

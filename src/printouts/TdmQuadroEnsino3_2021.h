@@ -1,0 +1,23 @@
+#pragma once
+// Quadro 3 report module: budget expenditure on education.
+#include "printouts/ModuloRelatorio.h"
+#include "run/TabelaLinhas.h"
+
+namespace ensino {
+
+class TdmQuadroEnsino3_2021 : public ModuloRelatorio {
+public:
+    explicit TdmQuadroEnsino3_2021(const QString &strConn);
+
+    TabelaLinhas cdsQ3{QStringLiteral("cdsQ3")};
+    QList<TabelaLinhas *> tabelas() override { return {&cdsQ3}; }
+
+protected:
+    ParametrosExecucao &unidade() override;
+    void gera() override;
+
+private:
+    void montaLayout();
+};
+
+} // namespace ensino
