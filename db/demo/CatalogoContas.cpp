@@ -52,10 +52,10 @@ std::vector<ContaBancaria> montaContas()
         conta(2, "45150-4", "BB - PDDE", "001", "0615-2", "PDDE", "207", "000", "05", bancoOutras, 41000),
         conta(2, "45160-1", "BB - TRANSPORTE ESCOLAR ESTADUAL", "001", "0615-2", "TRANSP ESTADUAL", "230", "000", "02", bancoVinculada, 73000),
         conta(2, "45170-9", "CEF - FUNDEF SALDO", "104", "0321", "FUNDEF SALDO", "251", "000", "02", fundoRendaFixa, 690000),
-        conta(2, "45171-7", "CEF - FUNDEF OUTRAS DESPESAS", "104", "0321", "FUNDEF OUTRAS", "252", "000", "02", fundoRendaFixa, 150000),
+        conta(2, "45171-7", "CEF - FUNDEF OUTRAS DESPESAS", "104", "0321", "FUNDEF OUTRAS", "252", "000", "02", fundoRendaFixa, 420000),
         conta(2, "45172-5", "CEF - FUNDEF RENDIMENTOS", "104", "0321", "FUNDEF RENDIM", "253", "000", "02", fundoRendaFixa, 48000),
         conta(2, "45180-6", "BB - EDUCAÇÃO RESTOS A PAGAR", "001", "0615-2", "EDUC RESTOS", "200", "003", "91", bancoMovimento, 265000),
-        conta(2, "45181-4", "BB - EDUCAÇÃO OUTRAS APLICAÇÕES", "001", "0615-2", "EDUC OUTRAS APL", "240", "000", "03", outrasAplicacoes, 54000),
+        conta(2, "45181-4", "BB - EDUCAÇÃO OUTRAS APLICAÇÕES", "001", "0615-2", "EDUC OUTRAS APL", "240", "000", "03", outrasAplicacoes, 260000),
         conta(3, "77001-2", "CEF - FUNDAÇÃO DE ENSINO - MOVIMENTO", "104", "1188", "FUND ENSINO", "241", "000", "04", bancoMovimento, 185000),
         conta(4, "88001-7", "BB - CÂMARA MUNICIPAL", "001", "0615-2", "CAMARA", "110", "000", "01", bancoMovimento, 240000),
     };

@@ -188,6 +188,17 @@ void transfere(Escriturador &e, const ContaBancaria &de, const ContaBancaria &pa
     Lancamento entrada = lancamentoDeConta(para, data, ie);
     entrada.historico = texto;
     e.debita(entrada, para.balco, valor);
+
+    // Money of education resources moves with its destination (DDR) on both accounts.
+    const bool saiDaEducacao = vinculoEducacao(de.vingrupo), entraNaEducacao = vinculoEducacao(para.vingrupo);
+    if (saiDaEducacao)
+        e.debita(saida, pcasp::ddrDisponivel, valor);
+    if (entraNaEducacao)
+        e.credita(entrada, pcasp::ddrDisponivel, valor);
+    if (saiDaEducacao && !entraNaEducacao)
+        e.credita(entrada, pcasp::controleDdr, valor);
+    if (entraNaEducacao && !saiDaEducacao)
+        e.debita(saida, pcasp::controleDdr, valor);
 }
 
 } // namespace ensino::db::demo

@@ -11,18 +11,15 @@ namespace ensino::db::demo {
 
 namespace {
 
-// Tax revenue and constitutional transfers of the year, net of the FUNDEB retention: the base of
-// the 25 % the treasury hands over to education every ten days.
-qint64 baseDosRepasses(double fator)
+// Tax revenue and constitutional transfers of the year: 25 % of it is handed over to education
+// every ten days (the filler's small collections included, so the yearly totals count).
+qint64 baseDosRepasses()
 {
-    double base = 0;
-    for (const Receita &r : receitas()) {
-        if (!r.codigo.startsWith(QLatin1String("111")) && !r.deducaoFundeb)
-            continue;
-        const double ano = double(r.anual) * (recebeEnchimento(r) ? fator : 1.0);
-        base += r.deducaoFundeb ? ano * 0.8 : ano;
-    }
-    return std::llround(base);
+    qint64 base = 0;
+    for (const Receita &r : receitas())
+        if (r.codigo.startsWith(QLatin1String("111")) || r.deducaoFundeb)
+            base += r.anual;
+    return base;
 }
 
 Lancamento repasse(const QDate &dia, int ie, const QString &texto)
@@ -35,7 +32,7 @@ Lancamento repasse(const QDate &dia, int ie, const QString &texto)
 
 void repassaEducacao(ContextoNucleo &c)
 {
-    const qint64 porDecendio = std::llround(double(baseDosRepasses(c.fator)) * 0.255 / 36);
+    const qint64 porDecendio = std::llround(double(baseDosRepasses()) * 0.255 / 36);
     const ContaBancaria &geral = contaBancaria(QStringLiteral("12001-5"));
     const ContaBancaria &educacao = contaBancaria(QStringLiteral("13050-0"));
     for (int mes = 1; mes <= 12; ++mes) {
@@ -65,7 +62,7 @@ void aplicaSaldos(ContextoNucleo &c)
         double reais;
     };
     static constexpr Aplicacao aplicacoes[] = {
-        {"13050-0", "13052-7", 150000}, {"45123-7", "45125-3", 320000}, {"45130-0", "45131-8", 40000},
+        {"13050-0", "13052-7", 150000}, {"45123-7", "45125-3", 120000}, {"45130-0", "45131-8", 40000},
         {"13051-9", "13053-5", 25000},  {"13050-0", "13054-3", 30000},  {"45130-0", "45181-4", 4000},
     };
     for (int mes = 1; mes <= 12; ++mes) {
@@ -79,6 +76,58 @@ void aplicaSaldos(ContextoNucleo &c)
             transfere(c.e, para, de, dia.addDays(std::min<qint64>(5, dia.daysTo(QDate(c.ano, mes, 1).addMonths(1).addDays(-1)))),
                       valor / 2, tipo::movimentoFinanceiro, QStringLiteral("Resgate de aplicação - ") + para.nome);
         }
+    }
+}
+
+// Yearly money a bank account receives from its revenues and pays out for its budget lines
+// (the whole year: core and filler together).
+qint64 entradasDoAno(const QString &conta)
+{
+    qint64 total = 0;
+    for (const Receita &r : receitas())
+        if (r.conta == conta)
+            total += r.deducaoFundeb ? r.anual * 4 / 5 : r.anual;
+    return total;
+}
+
+qint64 saidasDoAno(const QString &conta)
+{
+    qint64 total = 0;
+    for (const Ficha &f : fichas())
+        if (f.conta == conta)
+            total += f.dotacao * 92 / 100;
+    return total;
+}
+
+// The transfer accounts hand their money to the general account; accounts that pay more than
+// they receive are covered every month (education accounts by the education account, the
+// foundation and the chamber by the treasury, the FUNDEB 70 % account by the 30 % one).
+void cobreContas(ContextoNucleo &c)
+{
+    struct Cobertura {
+        const char *de;
+        const char *para;
+        bool repassaTudo; // hand over the receipts of `de`, else cover the shortfall of `para`
+        const char *historico;
+    };
+    static constexpr Cobertura coberturas[] = {
+        {"12002-3", "12001-5", true, "Transferência do FPM para a conta movimento"},
+        {"12010-4", "12001-5", true, "Transferência do ICMS/IPVA para a conta movimento"},
+        {"13050-0", "13051-9", false, "Cobertura da conta da educação infantil"},
+        {"13050-0", "13055-1", false, "Cobertura da conta de outros recursos da educação"},
+        {"12001-5", "77001-2", false, "Transferência financeira à Fundação Municipal de Ensino"},
+        {"12001-5", "88001-7", false, "Duodécimo da Câmara Municipal"},
+        {"45124-5", "45123-7", false, "Recomposição da conta FUNDEB 70%"},
+    };
+    for (const Cobertura &k : coberturas) {
+        const QString de = QString::fromLatin1(k.de), para = QString::fromLatin1(k.para);
+        const qint64 ano = k.repassaTudo ? entradasDoAno(de) * 92 / 100
+                                         : std::max<qint64>(0, (saidasDoAno(para) - entradasDoAno(para)) * 103 / 100);
+        if (ano == 0)
+            continue;
+        for (int mes = 1; mes <= 12; ++mes)
+            transfere(c.e, contaBancaria(de), contaBancaria(para), c.sorteio.diaEntre(QDate(c.ano, mes, 1), QDate(c.ano, mes, 5)),
+                      c.sorteio.varia(ano / 12, 0.03), tipo::movimentoFinanceiro, QString::fromUtf8(k.historico));
     }
 }
 
@@ -102,6 +151,7 @@ void movimentaCaixa(ContextoNucleo &c)
 void lancaTesouraria(ContextoNucleo &c)
 {
     repassaEducacao(c);
+    cobreContas(c);
     aplicaSaldos(c);
     movimentaCaixa(c);
 }
