@@ -1,0 +1,57 @@
+#include "app/AcertaContasBancarias.h"
+
+#include "app/ContaXmlDeDescon.h"
+#include "host/FbComando.h"
+#include "host/FbConexao.h"
+#include "host/FbConsulta.h"
+#include "run/JanelaEspera.h"
+
+#include <QList>
+
+namespace ensino {
+
+int TotalSemConta(fb::Conexao &conexao)
+{
+    auto q = conexao.consulta(
+        QStringLiteral("SELECT COUNT(*) AS TOT FROM CONDIA_TCE P LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG WHERE (NOT "
+                       "P.CONTA_XML IS NULL) AND (P.CONTA IS NULL) AND COALESCE(E.INCORPORADO,'N') = 'N'"));
+    return q.proxima() ? int(q.inteiro(QStringLiteral("TOT"))) : 0;
+}
+
+void ACERTA_CONTAS_BANCARIA(fb::Conexao &conexao)
+{
+    const std::unique_ptr<JanelaEspera> espera = mostraEspera();
+    conexao.iniciaTransacao();
+    try {
+        conexao.executa(QStringLiteral("UPDATE TABEMPRESA SET BKP_TRAVADIARIO = TRAVADIARIO"));
+        conexao.executa(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL"));
+
+        struct Linha {
+            QString conta;
+            ContaXml xml;
+        };
+        QList<Linha> linhas;
+        auto q = conexao.consulta(QStringLiteral("select * from descon order by conta"));
+        while (q.proxima()) {
+            const QString conta = q.texto(QStringLiteral("CONTA"));
+            linhas.append({conta, ContaXmlDeDescon(conta, q.texto(QStringLiteral("CONTA_XML")),
+                                                   q.texto(QStringLiteral("DV_CONTA_XML")))});
+        }
+        fb::Comando atualiza = conexao.prepara(QStringLiteral(
+            "update condia_tce set conta = ? where CONTA_XML = ? and DVCONTA_XML = ? and conta is null"));
+        for (const Linha &l : linhas)
+            atualiza.executa({l.conta, l.xml.conta, l.xml.digito});
+
+        conexao.executa(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = BKP_TRAVADIARIO"));
+        conexao.confirma();
+    } catch (...) {
+        try {
+            conexao.desfaz();
+        } catch (...) {
+            // the transaction is gone with the connection; the original error is the one to report
+        }
+        throw;
+    }
+}
+
+} // namespace ensino

@@ -1,0 +1,12 @@
+#pragma once
+// The desktop program's messages: modal message boxes with an OK button over the active window.
+#include "host/Mensagens.h"
+
+namespace ensino {
+
+class MensagensCaixa : public Mensagens {
+public:
+    void aviso(const QString &titulo, const QString &texto, IconeMensagem icone) override;
+};
+
+} // namespace ensino

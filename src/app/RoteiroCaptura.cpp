@@ -1,0 +1,106 @@
+#include "app/RoteiroCaptura.h"
+
+#include "app/TFrmPrincipalEnsino.h"
+#include "app/TfrmVisualizacao.h"
+#include "dialogs/TFrmImprime.h"
+#include "dialogs/TFrmQuadroGeral.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace ensino {
+
+namespace {
+constexpr int Pausa = 700; // ms for the windows to paint
+}
+
+RoteiroCaptura::RoteiroCaptura(TFrmPrincipalEnsino &principal, QString pasta)
+    : QObject(&principal), m_principal(principal), m_pasta(std::move(pasta))
+{
+    QDir().mkpath(m_pasta);
+    QTimer::singleShot(Pausa, this, &RoteiroCaptura::principal);
+}
+
+void RoteiroCaptura::fotografa(QWidget *janela, const QString &arquivo)
+{
+    // The whole screen shows the window with its owner behind it; a platform without a screen
+    // picture (offscreen) gets the window's own rendering.
+    QPixmap foto;
+    if (QScreen *tela = janela->screen(); tela && QGuiApplication::platformName() == QLatin1String("xcb"))
+        foto = tela->grabWindow(0);
+    if (foto.isNull())
+        foto = janela->grab();
+    const QString caminho = QDir(m_pasta).filePath(arquivo);
+    foto.save(caminho);
+    QTextStream(stdout) << "captura: " << caminho << Qt::endl;
+}
+
+void RoteiroCaptura::principal()
+{
+    if (const QScreen *tela = m_principal.screen())
+        m_principal.setGeometry(tela->availableGeometry());
+    QApplication::processEvents();
+    fotografa(&m_principal, QStringLiteral("principal.png"));
+    m_principal.btnDemonstrativos->click();
+    QTimer::singleShot(Pausa, this, [this] {
+        fotografa(&m_principal, QStringLiteral("lista.png"));
+        TFrmImprime *lista = m_principal.listaQuadros();
+        if (!lista) {
+            QApplication::exit(1);
+            return;
+        }
+        lista->ListView1->setCurrentItem(lista->ListView1->topLevelItem(0));
+        quandoModal("ensino::TFrmQuadroGeral", [this](QWidget *) { dialogo(); });
+        lista->ListView1Click();
+        QTimer::singleShot(Pausa, qApp, [] { QApplication::exit(0); });
+    });
+}
+
+void RoteiroCaptura::dialogo()
+{
+    auto *d = qobject_cast<TFrmQuadroGeral *>(QApplication::activeModalWidget());
+    d->cbMesRef->setCurrentIndex(0);
+    QTimer::singleShot(Pausa, this, [this, d] {
+        fotografa(d, QStringLiteral("quadro1-dialogo.png"));
+        quandoModal("ensino::TfrmVisualizacao", [this](QWidget *) { previa(); });
+        d->BtnImprimir->click();
+        d->reject();
+    });
+}
+
+void RoteiroCaptura::previa()
+{
+    QWidget *p = QApplication::activeModalWidget();
+    if (const QScreen *tela = p->screen())
+        p->setGeometry(tela->availableGeometry());
+    QTimer::singleShot(Pausa * 2, this, [this, p] {
+        fotografa(p, QStringLiteral("quadro1-previa.png"));
+        QTextStream(stdout) << "páginas: " << static_cast<TfrmVisualizacao *>(p)->paginas() << Qt::endl;
+        static_cast<TfrmVisualizacao *>(p)->accept();
+    });
+}
+
+void RoteiroCaptura::quandoModal(const char *classe, std::function<void(QWidget *)> passo, int tentativas)
+{
+    QTimer::singleShot(50, this, [this, classe, passo = std::move(passo), tentativas] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits(classe) && modal->isVisible()) {
+            passo(modal);
+            return;
+        }
+        if (tentativas > 0)
+            quandoModal(classe, passo, tentativas - 1);
+        else
+            QApplication::exit(1);
+    });
+}
+
+} // namespace ensino

@@ -1,0 +1,18 @@
+#include "app/SaidaVisualizacao.h"
+
+#include "app/TfrmVisualizacao.h"
+#include "report/Relatorio.h"
+
+#include <QApplication>
+
+namespace ensino {
+
+void SaidaVisualizacao::imprime(Relatorio &relatorio)
+{
+    QWidget *dono = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    const QString titulo = dono ? dono->windowTitle() : QString();
+    TfrmVisualizacao previa(relatorio.prepara(), titulo, m_mensagens, dono);
+    previa.exec();
+}
+
+} // namespace ensino

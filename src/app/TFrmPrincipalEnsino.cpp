@@ -1,0 +1,262 @@
+#include "app/TFrmPrincipalEnsino.h"
+
+#include "app/AcertaContasBancarias.h"
+#include "app/TFocusColorizer.h"
+#include "dialogs/MostraErro.h"
+#include "dialogs/SufixoPlanilha.h"
+#include "dialogs/TFrmImprime.h"
+#include "host/ConfiguracaoSuite.h"
+#include "host/Funcoes.h"
+#include "host/Mensagens.h"
+#include "printouts/EntidadeImpressa.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ensino {
+
+namespace {
+
+// The banner: the module's name over a green band.
+class Faixa : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QLinearGradient fundo(0, 0, width(), 0);
+        fundo.setColorAt(0, QColor(0x1E, 0x4D, 0x2B));
+        fundo.setColorAt(1, QColor(0x8F, 0xBC, 0x8F));
+        p.fillRect(rect(), fundo);
+        QFont titulo = font();
+        titulo.setPointSize(20);
+        titulo.setBold(true);
+        p.setFont(titulo);
+        p.setPen(Qt::white);
+        p.drawText(QRect(18, 6, width() - 80, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Módulo de Ensino"));
+        QFont subtitulo = font();
+        subtitulo.setPointSize(10);
+        p.setFont(subtitulo);
+        p.drawText(QRect(20, 40, width() - 80, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Demonstrativos da Educação - Plano de Contas Corvex"));
+    }
+};
+
+} // namespace
+
+QString TFrmPrincipalEnsino::nomeExecutavel()
+{
+    return QString::asprintf("%s%d", "EnsinoCorvex", 2022);
+}
+
+TFrmPrincipalEnsino::TFrmPrincipalEnsino(fb::Conexao &conexao, Mensagens &mensagens, QStringList argumentos,
+                                         QWidget *parent)
+    : QMainWindow(parent), mdi(new QMdiArea), m_conexao(conexao), m_mensagens(mensagens),
+      m_argumentos(std::move(argumentos)), m_saida(mensagens)
+{
+    setObjectName(QStringLiteral("TFrmPrincipalEnsino"));
+    setWindowTitle(captionDesenho());
+
+    auto *corpo = new QHBoxLayout;
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->setSpacing(0);
+    corpo->addWidget(criaBarraLateral());
+    corpo->addWidget(mdi, 1);
+    auto *central = new QWidget;
+    auto *coluna = new QVBoxLayout(central);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(criaFaixa());
+    coluna->addLayout(corpo, 1);
+    setCentralWidget(central);
+    mdi->setBackground(QColor(0xE8, 0xEE, 0xE8));
+
+    criaMenu();
+    criaBarraStatus();
+
+    colorizador = new TFocusColorizer(this);
+    colorizador->cor = TFocusColorizer::VerdeDinheiro;
+    colorizador->mudaFonte = false;
+    resize(1024, 700);
+}
+
+TFrmPrincipalEnsino::~TFrmPrincipalEnsino() = default;
+
+QWidget *TFrmPrincipalEnsino::criaFaixa()
+{
+    auto *faixa = new Faixa;
+    faixa->setFixedHeight(68);
+    btnFechar = new QToolButton(faixa);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    btnFechar->setAutoRaise(true);
+    btnFechar->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnFechar->setIconSize(QSize(24, 24));
+    btnFechar->setToolTip(QStringLiteral("Fechar"));
+    connect(btnFechar, &QToolButton::clicked, this, &TFrmPrincipalEnsino::FecharClick);
+    auto *linha = new QHBoxLayout(faixa);
+    linha->addStretch();
+    linha->addWidget(btnFechar, 0, Qt::AlignVCenter);
+    return faixa;
+}
+
+QWidget *TFrmPrincipalEnsino::criaBarraLateral()
+{
+    auto *barra = new QWidget;
+    barra->setObjectName(QStringLiteral("barraLateral"));
+    barra->setFixedWidth(127);
+    barra->setAutoFillBackground(true);
+    QPalette cores = barra->palette();
+    cores.setColor(QPalette::Window, QColor(0x2E, 0x5E, 0x3E));
+    barra->setPalette(cores);
+
+    auto *grupo = new QLabel(QStringLiteral("Ensino"));
+    grupo->setAlignment(Qt::AlignCenter);
+    grupo->setFixedHeight(24);
+    grupo->setStyleSheet(QStringLiteral("background:#C0DCC0; color:#1E4D2B; font-weight:bold;"));
+
+    btnDemonstrativos = new QToolButton;
+    btnDemonstrativos->setObjectName(QStringLiteral("btnDemonstrativos"));
+    btnDemonstrativos->setText(QStringLiteral("&Demonstrativos"));
+    btnDemonstrativos->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnDemonstrativos->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnDemonstrativos->setIconSize(QSize(48, 48));
+    btnDemonstrativos->setAutoRaise(true);
+    btnDemonstrativos->setFixedWidth(121);
+    btnDemonstrativos->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; border: none; }"
+                                                    "QToolButton:hover { background: #3F7F55; }"));
+    connect(btnDemonstrativos, &QToolButton::clicked, this, &TFrmPrincipalEnsino::DemonstrativosClick);
+
+    auto *coluna = new QVBoxLayout(barra);
+    coluna->setContentsMargins(3, 3, 3, 3);
+    coluna->addWidget(grupo);
+    coluna->addSpacing(8);
+    coluna->addWidget(btnDemonstrativos, 0, Qt::AlignHCenter);
+    coluna->addStretch();
+    return barra;
+}
+
+void TFrmPrincipalEnsino::criaMenu()
+{
+    QMenu *configuracoes = menuBar()->addMenu(QStringLiteral("     Configurações e Parâmetros    "));
+    acConfiguraQuadro2 = configuracoes->addAction(QStringLiteral("     Configuração para o Quadro 2    "));
+    AcDefineAssina = configuracoes->addAction(QStringLiteral("     Configurar Assinaturas"));
+    AcDefineAssina->setObjectName(QStringLiteral("AcDefineAssina"));
+    acConsulta = menuBar()->addAction(QStringLiteral("  Consulta   "));
+    for (QAction *acao : {acConfiguraQuadro2, AcDefineAssina, acConsulta})
+        connect(acao, &QAction::triggered, this, &TFrmPrincipalEnsino::indisponivel);
+}
+
+void TFrmPrincipalEnsino::indisponivel()
+{
+    m_mensagens.aviso(QStringLiteral("Atenção"),
+                      QStringLiteral("Esta opção ainda não está disponível nesta versão do Módulo de Ensino."),
+                      IconeMensagem::Informacao);
+}
+
+void TFrmPrincipalEnsino::criaBarraStatus()
+{
+    const int larguras[] = {127, 300, 150, 120, 50};
+    for (int largura : larguras) {
+        auto *painel = new QLabel;
+        painel->setFixedWidth(largura);
+        painel->setFrameShape(QFrame::StyledPanel);
+        paineis.append(painel);
+        statusBar()->addWidget(painel);
+    }
+    paineis[0]->setAlignment(Qt::AlignCenter);
+    paineis[3]->setAlignment(Qt::AlignCenter);
+    paineis[2]->setText(QStringLiteral("Usuário: VEXA 8"));
+    paineis[4]->setText(QStringLiteral("VEXA 8"));
+}
+
+bool TFrmPrincipalEnsino::FormCreate()
+{
+    if (m_argumentos.value(1) == QLatin1String("ok"))
+        return true;
+    m_mensagens.aviso(QStringLiteral("Atenção"), QStringLiteral("Este programa só pode ser executado pelo Módulo Principal !"),
+                      IconeMensagem::Erro);
+    return false;
+}
+
+void TFrmPrincipalEnsino::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    if (evento->spontaneous())
+        return;
+    try {
+        FormShow();
+    } catch (const std::exception &e) {
+        mostraErro(m_mensagens, e);
+    }
+}
+
+void TFrmPrincipalEnsino::FormShow()
+{
+    const QFileInfo executavel(pastaPrograma() + nomeExecutavel());
+    if (executavel.isFile()) {
+        const QDateTime quando = executavel.lastModified();
+        const QLocale local;
+        setWindowTitle(captionDesenho() + QStringLiteral(" - Atualizado dia ")
+                       + local.toString(quando.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                       + quando.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - Versão : ")
+                       + VersaoPrograma());
+    }
+    const EntidadeImpressa cliente = EntidadeImpressa::le(m_conexao);
+    paineis[1]->setText(cliente.nome);
+    paineis[2]->setText(QStringLiteral("Usuário: ") + m_argumentos.value(3));
+    paineis[3]->setText(QStringLiteral("Versão: ") + VersaoPrograma());
+    defineSufixoPlanilha(QStringLiteral(" - Planilha - Versão ") + cliente.exercicio + QStringLiteral(")"));
+}
+
+void TFrmPrincipalEnsino::FecharClick()
+{
+    QMdiSubWindow *ativa = mdi->activeSubWindow();
+    if (ativa && ativa->isVisible())
+        ativa->close();
+    else
+        close();
+}
+
+TFrmImprime *TFrmPrincipalEnsino::listaQuadros() const
+{
+    for (QMdiSubWindow *sub : mdi->subWindowList())
+        if (auto *lista = qobject_cast<TFrmImprime *>(sub->widget()))
+            return lista;
+    return nullptr;
+}
+
+void TFrmPrincipalEnsino::DemonstrativosClick()
+{
+    try {
+        if (TotalSemConta(m_conexao) > 0)
+            ACERTA_CONTAS_BANCARIA(m_conexao);
+    } catch (const std::exception &e) {
+        mostraErro(m_mensagens, e);
+        return;
+    }
+    if (QMdiSubWindow *ativa = mdi->activeSubWindow(); ativa && ativa->isVisible())
+        ativa->close();
+
+    auto *lista = new TFrmImprime(m_conexao, m_mensagens, &m_saida);
+    setUpdatesEnabled(false);
+    QMdiSubWindow *sub = mdi->addSubWindow(lista, Qt::SubWindow | Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    setUpdatesEnabled(true);
+}
+
+} // namespace ensino

@@ -1,0 +1,58 @@
+#pragma once
+// The report preview: the prepared pages one under the other, with zoom, page navigation, printing
+// (the system's print dialog) and export to PDF. It opens maximised.
+#include "report/RelatorioPreparado.h"
+
+#include <QDialog>
+#include <QList>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+
+namespace ensino {
+
+class Mensagens;
+class PaginaVisualizada;
+
+class TfrmVisualizacao : public QDialog {
+    Q_OBJECT
+public:
+    TfrmVisualizacao(RelatorioPreparado relatorio, const QString &titulo, Mensagens &mensagens,
+                     QWidget *parent = nullptr);
+
+    int paginas() const { return m_relatorio.paginas(); }
+    int paginaAtual() const; // 0-based: the page at the top of the view
+    void irPara(int pagina);
+
+    enum class Ajuste { Nenhum, PaginaInteira, Largura };
+    double zoom() const { return m_zoom; } // 1.0 = paper at its real size on the screen
+    void defineZoom(double fator);
+    void ajusta(Ajuste ajuste);
+
+    void imprimir();
+    void exportar();
+    void exportaPdf(const QString &caminho) const;
+
+protected:
+    void resizeEvent(QResizeEvent *evento) override;
+
+private:
+    void aplicaEscala();
+    void atualizaNavegacao();
+    void escolheZoom(int indice);
+
+    RelatorioPreparado m_relatorio;
+    QString m_titulo;
+    Mensagens &m_mensagens;
+    QScrollArea *m_area;
+    QList<PaginaVisualizada *> m_paginas;
+    QSpinBox *m_pagina;
+    QLabel *m_total;
+    QComboBox *m_zoomEscolha;
+    double m_zoom = 1.0;
+    Ajuste m_ajuste = Ajuste::Largura;
+};
+
+} // namespace ensino

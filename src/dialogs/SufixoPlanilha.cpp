@@ -1,0 +1,23 @@
+#include "dialogs/SufixoPlanilha.h"
+
+namespace ensino {
+
+namespace {
+QString &sufixoAtual()
+{
+    static QString sufixo;
+    return sufixo;
+}
+} // namespace
+
+QString SufixoPlanilha()
+{
+    return sufixoAtual();
+}
+
+void defineSufixoPlanilha(const QString &sufixo)
+{
+    sufixoAtual() = sufixo;
+}
+
+} // namespace ensino

@@ -1,0 +1,121 @@
+#include "dialogs/TFrmImprime.h"
+
+#include "dialogs/EnderecoPlanilha.h"
+#include "dialogs/MostraAjuda.h"
+#include "dialogs/TFrmQuadroGeral.h"
+#include "printouts/Quadros.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace ensino {
+
+namespace {
+
+const char *const demonstrativos[] = {
+    "RECEITAS DE IMPOSTOS",
+    "RECEITAS VINCULADAS",
+    "DESPESAS ORÇAMENTÁRIAS",
+    "MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO",
+    "APLICAÇÕES COM RECURSOS DO FUNDEB",
+    "DESPESAS COM RECURSOS DO FUNDEF",
+    "APLICAÇÕES COM RECURSOS PRÓPRIOS",
+    "CÁLCULO ESTIMADO DO REPASSE DECENDIAL",
+    "RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
+};
+
+// "1" -> "01", "5.1" -> "05.1"
+QString numeroListado(const QString &numero)
+{
+    const qsizetype ponto = numero.indexOf(QLatin1Char('.'));
+    return ponto < 0 ? numero.rightJustified(2, QLatin1Char('0'))
+                     : numero.left(ponto).rightJustified(2, QLatin1Char('0')) + numero.mid(ponto);
+}
+
+} // namespace
+
+TFrmImprime::TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelatorio *saida, QWidget *parent)
+    : QWidget(parent), ListView1(new QTreeWidget), m_conexao(conexao), m_mensagens(mensagens), m_saida(saida)
+{
+    setObjectName(QStringLiteral("TFrmImprime"));
+    setWindowTitle(QStringLiteral("Relação de Quadros do Ensino"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ListView1->setColumnCount(3);
+    ListView1->setHeaderLabels({QStringLiteral("Nº"), QStringLiteral("QUADRO"), QStringLiteral("DEMONSTRATIVO")});
+    ListView1->setColumnWidth(0, 70);
+    ListView1->setColumnWidth(1, 100);
+    ListView1->setColumnWidth(2, 520);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setFont(QFont(QStringLiteral("Bookman Old Style"), 11));
+    const QVector<DescricaoQuadro> &lista = quadros();
+    for (int i = 0; i < lista.size(); ++i) {
+        auto *item = new QTreeWidgetItem(ListView1, {numeroListado(lista[i].numero), lista[i].barraTitulo,
+                                                     QString::fromUtf8(demonstrativos[i])});
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    ListView1->viewport()->installEventFilter(this);
+
+    auto *ajuda = new QPushButton(QStringLiteral("Ajuda"));
+    connect(ajuda, &QPushButton::clicked, this, [this] { MostraAjuda(QStringLiteral("::/vexa8.htm"), m_mensagens); });
+    auto *link = new QLabel(QStringLiteral("<a href=\"%1\">Clique aqui para fazer download da Planilha disponibilizada no "
+                                           "site da CORVEX [Demonstrativo do Ensino - 2022]</a>")
+                                .arg(enderecoPlanilha().toHtmlEscaped()));
+    link->setObjectName(QStringLiteral("lbDownload"));
+    link->setOpenExternalLinks(true);
+    auto *rodape = new QHBoxLayout;
+    rodape->addWidget(ajuda);
+    rodape->addSpacing(12);
+    rodape->addWidget(link);
+    rodape->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ListView1);
+    layout->addLayout(rodape);
+}
+
+TFrmImprime::~TFrmImprime()
+{
+    delete m_dialogo;
+}
+
+bool TFrmImprime::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == ListView1->viewport() && evento->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
+        // After the list has handled the click (selection, check box).
+        QTimer::singleShot(0, this, &TFrmImprime::ListView1Click);
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TFrmImprime::ListView1Click()
+{
+    if (QTreeWidgetItem *atual = ListView1->currentItem(); atual && atual->isSelected())
+        atual->setCheckState(0, Qt::Checked);
+    delete m_dialogo;
+    m_dialogo = new TFrmQuadroGeral(m_conexao, m_mensagens, m_saida, this);
+    const auto depois = qScopeGuard([this] {
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+            ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        delete m_dialogo;
+    });
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked) {
+            m_dialogo->setTag(i);
+            break;
+        }
+    m_dialogo->exec();
+}
+
+} // namespace ensino

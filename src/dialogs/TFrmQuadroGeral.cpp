@@ -1,0 +1,198 @@
+#include "dialogs/TFrmQuadroGeral.h"
+
+#include "dialogs/MostraAjuda.h"
+#include "dialogs/MostraErro.h"
+#include "dialogs/SufixoPlanilha.h"
+#include "dialogs/TDateEditBox.h"
+#include "host/Erro.h"
+#include "host/FbConexao.h"
+#include "host/Funcoes.h"
+#include "host/Mensagens.h"
+#include "printouts/EntidadeImpressa.h"
+#include "printouts/ModuloRelatorio.h"
+#include "printouts/Quadros.h"
+#include "report/ItemRotulo.h"
+#include "run/OpcaoQuadro2.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ensino {
+
+namespace {
+
+QGroupBox *grupo(const QString &titulo, QLayout *conteudo)
+{
+    auto *g = new QGroupBox(titulo);
+    g->setLayout(conteudo);
+    return g;
+}
+
+TDateEditBox *caixaData()
+{
+    auto *caixa = new TDateEditBox;
+    caixa->setShowButton(true);
+    caixa->setHintBtn(QStringLiteral("Calendário"));
+    caixa->setFixedWidth(110);
+    return caixa;
+}
+
+} // namespace
+
+TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelatorio *saida, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      lbTitulo(new QLabel), cbMesRef(new QComboBox), evDataIni(caixaData()), evDataFim(caixaData()),
+      grUnid(new QButtonGroup(this)), ckNovoLayout(new QCheckBox(QStringLiteral("Imprimir utilizando o novo Layout do dia: 17/05/2023"))),
+      btnAjuda(new QPushButton(QStringLiteral("Ajuda"))), BtnImprimir(new QPushButton(QStringLiteral("&Imprimir"))),
+      btnSair(new QPushButton(QStringLiteral("Sair"))), m_conexao(conexao), m_mensagens(mensagens), m_saida(saida)
+{
+    setObjectName(QStringLiteral("TFrmQuadroGeral"));
+    lbTitulo->setAlignment(Qt::AlignCenter);
+    lbTitulo->setWordWrap(true);
+    lbTitulo->setFrameShape(QFrame::Panel);
+    lbTitulo->setFrameShadow(QFrame::Raised);
+    lbTitulo->setMinimumHeight(56);
+    QFont negrito = lbTitulo->font();
+    negrito.setBold(true);
+    negrito.setPointSizeF(negrito.pointSizeF() + 1);
+    lbTitulo->setFont(negrito);
+
+    cbMesRef->addItems({QStringLiteral("1 - Janeiro - Fevereiro - Março"), QStringLiteral("2 - Abril - Maio - Junho"),
+                        QStringLiteral("3 - Julho -  Agosto - Setembro"),
+                        QStringLiteral("4 - Outubro - Novembro - Dezembro")});
+    cbMesRef->setCurrentIndex(-1);
+    connect(cbMesRef, &QComboBox::currentIndexChanged, this, &TFrmQuadroGeral::cbMesRefChange);
+    auto *trimestre = new QHBoxLayout;
+    trimestre->addWidget(cbMesRef);
+
+    auto *periodo = new QHBoxLayout;
+    periodo->addWidget(evDataIni);
+    periodo->addWidget(new QLabel(QStringLiteral("até")));
+    periodo->addWidget(evDataFim);
+    periodo->addStretch();
+
+    auto *unidade = new QGridLayout;
+    auto *um = new QRadioButton(QStringLiteral("R$1"));
+    auto *mil = new QRadioButton(QStringLiteral("R$1000"));
+    grUnid->addButton(um, 0);
+    grUnid->addButton(mil, 1);
+    um->setChecked(true);
+    unidade->addWidget(um, 0, 0);
+    unidade->addWidget(mil, 0, 1);
+
+    btnAjuda->hide();
+    btnAjuda->setAutoDefault(false);
+    BtnImprimir->setDefault(true);
+    btnSair->setAutoDefault(false);
+    connect(btnAjuda, &QPushButton::clicked, this, [this] {
+        if (!m_topicoAjuda.isEmpty())
+            MostraAjuda(m_topicoAjuda, m_mensagens);
+    });
+    connect(BtnImprimir, &QPushButton::clicked, this, &TFrmQuadroGeral::BtnImprimirClick);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(btnAjuda);
+    botoes->addStretch();
+    botoes->addWidget(BtnImprimir);
+    botoes->addWidget(btnSair);
+
+    auto *principal = new QVBoxLayout(this);
+    principal->addWidget(lbTitulo);
+    principal->addWidget(grupo(QStringLiteral("Trimestre de Referência"), trimestre));
+    principal->addWidget(grupo(QStringLiteral("Por Período"), periodo));
+    principal->addWidget(grupo(QStringLiteral("Valores em"), unidade));
+    principal->addWidget(ckNovoLayout);
+    principal->addLayout(botoes);
+    setFixedSize(480, 360);
+}
+
+TFrmQuadroGeral::~TFrmQuadroGeral() = default;
+
+int TFrmQuadroGeral::grUnidIndex() const
+{
+    return grUnid->checkedId();
+}
+
+void TFrmQuadroGeral::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (evento->spontaneous())
+        return;
+    try {
+        FormShow();
+    } catch (const std::exception &e) {
+        mostraErro(m_mensagens, e);
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+}
+
+void TFrmQuadroGeral::FormShow()
+{
+    const QString mexer = EntidadeImpressa::le(m_conexao).exercicio;
+    bool ok = false;
+    m_exercicio = mexer.trimmed().toInt(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("O exercício do cadastro da entidade (CADCLI.MEXER) não é um ano: \"%1\".").arg(mexer));
+    leTIPOQ2DoIni();
+    m_modulo.reset();
+    ckNovoLayout->setVisible(m_tag == 0 || m_tag == 1);
+
+    const DescricaoQuadro &quadro = quadros().at(m_tag);
+    lbTitulo->setText(QString(quadro.tituloLongo).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    setWindowTitle(quadro.barraTitulo);
+    defineExercicio(m_tag, m_exercicio);
+    m_topicoAjuda = quadro.topicoAjuda;
+    m_modulo = criaModulo(m_tag, m_conexao.parametros().banco);
+    if (m_modulo) {
+        m_modulo->ppLabelVersao()->defineTexto(m_modulo->ppLabelVersao()->texto() + SufixoPlanilha());
+        m_modulo->defineSaida(m_saida);
+    }
+}
+
+void TFrmQuadroGeral::cbMesRefChange(int indice)
+{
+    if (indice < 0)
+        return;
+    const int trimestre = cbMesRef->itemText(indice).left(1).toInt();
+    if (trimestre < 1 || trimestre > 4)
+        return;
+    const int primeiroMes = (trimestre - 1) * 3 + 1;
+    const int ultimoMes = primeiroMes + 2;
+    evDataIni->setDate(QDate(m_exercicio, primeiroMes, 1));
+    evDataFim->setDate(QDate(m_exercicio, ultimoMes, UltimoDiaMes(ultimoMes, m_exercicio)));
+}
+
+void TFrmQuadroGeral::BtnImprimirClick()
+{
+    if (evDataIni->DateEmpty() || evDataFim->DateEmpty()) {
+        m_mensagens.aviso(QStringLiteral("Atenção"), QStringLiteral("É Necessário Informar um intervalo Válido!"),
+                          IconeMensagem::Informacao);
+        evDataIni->setFocus();
+        return;
+    }
+    if (!m_modulo) {
+        m_mensagens.aviso(QStringLiteral("Atenção"),
+                          QStringLiteral("O %1 ainda não está disponível nesta versão do Módulo de Ensino.")
+                              .arg(quadros().at(m_tag).barraTitulo),
+                          IconeMensagem::Aviso);
+        return;
+    }
+    m_modulo->grUnidIndex = grUnidIndex();
+    try {
+        m_modulo->imprime(evDataIni->DateText(), evDataFim->DateText(), evDataIni->Date(), evDataFim->Date(), true);
+    } catch (const std::exception &e) {
+        mostraErro(m_mensagens, e);
+    }
+}
+
+} // namespace ensino
