@@ -2,7 +2,6 @@
 
 #include "generators/TEnsinoQ3.h"
 #include "report/ItemRetangulo.h"
-#include "report/ItemRotulo.h"
 
 #include <QColor>
 #include <array>
