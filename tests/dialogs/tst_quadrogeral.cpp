@@ -1,0 +1,228 @@
+// The statement list and the run dialog: quarter table, typed dates, the empty-date message, the
+// unit, the Quadro 2 option read from the INI, and which statement a click on the list opens.
+#include "dialogs/AcaoModal.h"
+#include "dialogs/SufixoPlanilha.h"
+#include "dialogs/TDateEditBox.h"
+#include "dialogs/TFrmImprime.h"
+#include "dialogs/TFrmQuadroGeral.h"
+#include "host/ConfiguracaoSuite.h"
+#include "host/FbConexao.h"
+#include "host/MensagensGravadas.h"
+#include "printouts/ModuloRelatorio.h"
+#include "printouts/SaidaRelatorio.h"
+#include "report/ItemRotulo.h"
+#include "report/Relatorio.h"
+#include "run/OpcaoQuadro2.h"
+#include "support/BancoTeste.h"
+#include "support/DiarioTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace ensino;
+
+namespace {
+
+class SaidaContada : public SaidaRelatorio {
+public:
+    void imprime(Relatorio &relatorio) override
+    {
+        paginas = relatorio.prepara().paginas();
+        ++vezes;
+    }
+    int vezes = 0;
+    int paginas = 0;
+};
+
+} // namespace
+
+class TesteQuadroGeral : public QObject {
+    Q_OBJECT
+    teste::PastaTeste pasta;
+    fb::Conexao conexao;
+    MensagensGravadas mensagens;
+    SaidaContada saida;
+
+    void gravaIni(const QByteArray &extra)
+    {
+        QFile ini(pasta.caminho(QStringLiteral("programa/VEXA.INI")));
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[VEXA]\r\nAno=2023\r\n" + extra);
+    }
+
+    std::unique_ptr<TFrmQuadroGeral> abre(int tag)
+    {
+        auto d = std::make_unique<TFrmQuadroGeral>(conexao, mensagens, &saida);
+        d->setTag(tag);
+        d->show();
+        return d;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        conexao.conecta(teste::criaBancoTeste(pasta.caminho(QStringLiteral("ano.fdb"))));
+        conexao.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER, EMPRESA) VALUES ('1', 'MUNICÍPIO', '2023', 1)"));
+        teste::DiarioTeste(conexao).lanca("2023-05-20", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}});
+        QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
+        definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
+        gravaIni({});
+        defineSufixoPlanilha(QStringLiteral(" - Planilha - Versão 2023)"));
+    }
+
+    void init() { mensagens = MensagensGravadas(); }
+
+    void aoAbrir()
+    {
+        auto d = abre(0);
+        QCOMPARE(d->windowTitle(), QStringLiteral("QUADRO 1"));
+        QCOMPARE(d->FClienteExercicio(), 2023);
+        QCOMPARE(d->cbMesRef->currentIndex(), -1);
+        QVERIFY(d->evDataIni->DateEmpty() && d->evDataFim->DateEmpty());
+        QCOMPARE(d->grUnidIndex(), 0);
+        QVERIFY(d->FDMQuadroReferencia());
+        QVERIFY(d->FDMQuadroReferencia()->ppLabelVersao()->texto().endsWith(
+            QStringLiteral("(Layout de acordo com Quadro 1 - CORVEX) - Planilha - Versão 2023)")));
+        QVERIFY(mensagens.textos().isEmpty());
+    }
+
+    void trimestre_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("1") << 0 << "01/01/2023" << "31/03/2023";
+        QTest::newRow("2") << 1 << "01/04/2023" << "30/06/2023";
+        QTest::newRow("3") << 2 << "01/07/2023" << "30/09/2023";
+        QTest::newRow("4") << 3 << "01/10/2023" << "31/12/2023";
+    }
+    void trimestre()
+    {
+        QFETCH(int, indice);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        auto d = abre(0);
+        d->cbMesRef->setCurrentIndex(indice);
+        QCOMPARE(d->evDataIni->text(), inicio);
+        QCOMPARE(d->evDataFim->text(), fim);
+    }
+
+    // Quarter 2 chosen, then another end date typed: the run gets the typed date and the unit.
+    void datasDigitadasSobrepoemOTrimestre()
+    {
+        auto d = abre(0);
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        d->cbMesRef->setCurrentIndex(1);
+        d->evDataFim->setFocus();
+        d->evDataFim->selectAll();
+        QTest::keyClicks(d->evDataFim, QStringLiteral("15052023"));
+        d->grUnid->button(1)->setChecked(true);
+        const int antes = saida.vezes;
+        d->BtnImprimir->click();
+        QCOMPARE(mensagens.textos(), QStringList());
+        QCOMPARE(saida.vezes, antes + 1);
+        QCOMPARE(d->FDMQuadroReferencia()->grUnidIndex, 1);
+        QCOMPARE(d->FDMQuadroReferencia()->ppPeriodo()->texto(), QStringLiteral("Período: 01/04/2023  até  15/05/2023"));
+        QVERIFY(d->isVisible()); // stays open for another run
+        d->BtnImprimir->click();
+        QCOMPARE(saida.vezes, antes + 2);
+    }
+
+    void dataVazia_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("nenhuma") << QString() << QString();
+        QTest::newRow("sem a final") << "01/01/2023" << QString();
+        QTest::newRow("sem a inicial") << QString() << "31/03/2023";
+    }
+    void dataVazia()
+    {
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        auto d = abre(0);
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        d->evDataIni->setDate(QDate::fromString(inicio, QStringLiteral("dd/MM/yyyy")));
+        d->evDataFim->setDate(QDate::fromString(fim, QStringLiteral("dd/MM/yyyy")));
+        d->BtnImprimir->setFocus();
+        const int antes = saida.vezes;
+        d->BtnImprimir->click();
+        QCOMPARE(mensagens.textos(), QStringList{QStringLiteral("É Necessário Informar um intervalo Válido!")});
+        QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Atenção"));
+        QVERIFY(d->evDataIni->hasFocus());
+        QCOMPARE(saida.vezes, antes);
+    }
+
+    void opcaoQuadro2_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("sem a chave: O") << QByteArray() << "O";
+        QTest::newRow("chave vazia: O") << QByteArray("[ENSINOCORVEX]\r\nQUADRO2=\r\n") << "O";
+        QTest::newRow("C") << QByteArray("[ENSINOCORVEX]\r\nQUADRO2=C\r\n") << "C";
+    }
+    void opcaoQuadro2()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, esperado);
+        gravaIni(ini);
+        defineTIPOQ2(QStringLiteral("?"));
+        auto d = abre(1);
+        QCOMPARE(TIPOQ2(), esperado);
+        gravaIni({});
+    }
+
+    void cliqueNaLista_data()
+    {
+        QTest::addColumn<int>("linha"); // -1: the empty area under the rows
+        QTest::addColumn<int>("quadro");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("área vazia: quadro 1") << -1 << 0 << "QUADRO 1";
+        QTest::newRow("linha do quadro 4") << 3 << 3 << "QUADRO 4";
+        QTest::newRow("linha do quadro 5.1") << 5 << 5 << "QUADRO 5.1";
+    }
+    void cliqueNaLista()
+    {
+        QFETCH(int, linha);
+        QFETCH(int, quadro);
+        QFETCH(QString, titulo);
+        TFrmImprime lista(conexao, mensagens, &saida);
+        lista.resize(900, 600);
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        QTreeWidget *arvore = lista.ListView1;
+        QCOMPARE(arvore->topLevelItemCount(), 9);
+        QCOMPARE(arvore->topLevelItem(5)->text(0), QStringLiteral("05.1"));
+        const QPoint ponto = linha < 0 ? QPoint(20, arvore->viewport()->height() - 5)
+                                       : arvore->visualItemRect(arvore->topLevelItem(linha)).center();
+        QVERIFY(linha >= 0 || !arvore->itemAt(ponto));
+
+        int tag = -1;
+        QString barra;
+        bool marcadaDurante = false;
+        bool encontrou = false;
+        teste::quandoModal<TFrmQuadroGeral>(
+            [&](TFrmQuadroGeral *d) {
+                tag = d->tag();
+                barra = d->windowTitle();
+                marcadaDurante = linha < 0 || arvore->topLevelItem(linha)->checkState(0) == Qt::Checked;
+                d->btnSair->click();
+            },
+            &encontrou);
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, ponto);
+        QTRY_VERIFY(encontrou);
+        QTRY_COMPARE(tag, quadro);
+        QCOMPARE(barra, titulo);
+        QVERIFY(marcadaDurante);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+            QCOMPARE(arvore->topLevelItem(i)->checkState(0), Qt::Unchecked);
+    }
+};
+
+QTEST_MAIN(TesteQuadroGeral)
+#include "tst_quadrogeral.moc"
