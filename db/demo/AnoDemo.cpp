@@ -9,6 +9,7 @@
 #include "db/demo/TabelasReferencia.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
+#include "host/FbConsulta.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,12 +21,15 @@ namespace {
 
 constexpr int anoMinimo = 2000;
 constexpr int anoMaximo = 2099;
+constexpr qint64 lancamentosMaximo = 2'000'000'000; // journal IDs are INTEGER
 constexpr quint64 misturaEnchimento = 0x9E3779B97F4A7C15ull;
 
 void validaOpcoes(const OpcoesDemo &o)
 {
     if (o.ano < anoMinimo || o.ano > anoMaximo)
         throw Erro(QStringLiteral("Ano inválido: %1. Informe um exercício entre %2 e %3.").arg(o.ano).arg(anoMinimo).arg(anoMaximo));
+    if (o.lancamentos > lancamentosMaximo)
+        throw Erro(QStringLiteral("Número de lançamentos grande demais: %1 (no máximo %2).").arg(o.lancamentos).arg(lancamentosMaximo));
     const qint64 minimo = minimoDeLancamentos();
     if (o.lancamentos < minimo)
         throw Erro(QStringLiteral("O exercício de demonstração precisa de pelo menos %1 lançamentos (pedidos: %2).")
@@ -41,10 +45,31 @@ fb::ParametrosConexao parametros(const QString &banco)
     return p;
 }
 
+// The journal's secondary indexes (account, date, revenue code), switched off while the rows are
+// loaded: rebuilding them once afterwards is much faster than keeping them up to date row by row.
+QStringList indicesDoDiario(fb::Conexao &c)
+{
+    QStringList nomes;
+    auto q = c.consulta(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) AS NOME FROM RDB$INDICES "
+                                       "WHERE RDB$RELATION_NAME = 'CONDIA_TCE' AND COALESCE(RDB$UNIQUE_FLAG, 0) = 0 "
+                                       "AND RDB$FOREIGN_KEY IS NULL AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0"));
+    while (q.proxima())
+        nomes << q.texto(QStringLiteral("NOME"));
+    return nomes;
+}
+
+void ativaIndices(fb::Conexao &c, const QStringList &indices, bool ativos)
+{
+    for (const QString &indice : indices)
+        c.executa(QStringLiteral("ALTER INDEX %1 %2").arg(indice, ativos ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
+}
+
 double carregaDiario(fb::Conexao &c, const OpcoesDemo &o)
 {
     QElapsedTimer relogio;
     relogio.start();
+    const QStringList indices = indicesDoDiario(c);
+    ativaIndices(c, indices, false);
     GravadorDiario gravador(c);
     const DestinoLancamento destino = [&gravador](const Lancamento &l) { gravador.grava(l); };
     const qint64 nucleo = minimoDeLancamentos();
@@ -52,6 +77,7 @@ double carregaDiario(fb::Conexao &c, const OpcoesDemo &o)
     lancaNucleo(destino, o.ano, o.semente, enchimento > 0 ? 1.0 - parteDoEnchimento : 1.0);
     lancaEnchimento(destino, enchimento, o.ano, o.semente ^ misturaEnchimento);
     gravador.confirma();
+    ativaIndices(c, indices, true);
     return double(relogio.nsecsElapsed()) / 1e9;
 }
 

@@ -337,6 +337,11 @@ private Q_SLOTS:
                                         "WHERE IE BETWEEN 4 AND 32")),
                  qint64(12));
         QCOMPARE(inteiro(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) <> 2022")), qint64(0));
+        // the journal's indexes, switched off during the load, are active again
+        QCOMPARE(inteiro(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'CONDIA_TCE' "
+                                        "AND RDB$INDEX_INACTIVE = 1")),
+                 qint64(0));
+        QCOMPARE(inteiro(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'CONDIA_TCE'")), qint64(4));
         // every journal account is at the nine-digit PCASP level
         QCOMPARE(inteiro(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE CHAR_LENGTH(BALCO) <> 9")), qint64(0));
     }
