@@ -1,0 +1,238 @@
+#include "generators/TEnsinoQ4.h"
+
+#include "host/FbConexao.h"
+#include "host/FbConsulta.h"
+#include "run/Arredonda.h"
+#include "run/TabelaLinhas.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace ensino {
+
+namespace {
+
+// SELECT heads: the columns before the value column, and the tables after it.
+const QString kColunasBloco1Abertura = QStringLiteral(
+    R"sql(SELECT P.UG, E.NOME, E.ADM, COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AS "VINGRUPO", COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS "VINCODIGO", V.VINCODIGONOME, C.BANCO, C.AGENCIA, P.CONTA, C.RECUR, )sql");
+const QString kTabelasBloco1Abertura = QStringLiteral(
+    R"sql( FROM CONDIA_TCE P LEFT JOIN DESCON C       ON C.CONTA     = P.CONTA LEFT JOIN VINCODIGO V    ON V.VINGRUPO  = COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000') LEFT JOIN TABEMPRESA E   ON E.EMPRESA   = P.UG )sql");
+const QString kColunasBloco1Movimento = QStringLiteral(
+    R"sql(SELECT     P.UG, E.NOME, E.ADM,     COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AS "VINGRUPO",     COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS "VINCODIGO",     V.VINCODIGONOME,     C.BANCO, C.AGENCIA, P.CONTA, C.RECUR,     )sql");
+const QString kTabelasBloco1Movimento = QStringLiteral(
+    R"sql( FROM CONDIA_TCE P     LEFT JOIN DESCON C       ON C.CONTA     = P.CONTA     LEFT JOIN FONGRUPO F     ON F.FONGRUPO  = P.FONGRUPO     LEFT JOIN VINCODIGO V    ON V.VINGRUPO  = COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000')     LEFT JOIN TABEMPRESA E   ON E.EMPRESA   = P.UG )sql");
+const QString kColunasBloco2 = QStringLiteral(
+    R"sql(SELECT P.UG, E.NOME, E.ADM, P.FONGRUPO, F.FONGRUPODESC, COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AS "VINGRUPO", COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS "VINCODIGO", V.VINCODIGONOME, C.BANCO, C.AGENCIA, P.CONTA, C.RECUR, )sql");
+const QString kTabelasBloco2 = QStringLiteral(
+    R"sql( FROM CONDIA_TCE P   LEFT JOIN DESCON C       ON C.CONTA     = P.CONTA   LEFT JOIN FONGRUPO F     ON F.FONGRUPO  = P.FONGRUPO   LEFT JOIN VINCODIGO V    ON V.VINGRUPO  = COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000')   LEFT JOIN TABEMPRESA E   ON E.EMPRESA   = P.UG )sql");
+
+const QString kAgrupaBloco1 = QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10 ");
+const QString kOrdenaBloco1 = QStringLiteral("ORDER BY 1,3,4,5,7");
+const QString kAgrupaBloco2 = QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 ");
+const QString kOrdenaBloco2 = QStringLiteral("ORDER BY 1,3,4,5,6");
+
+const QString kDebitos = QStringLiteral("SUM(P.DEBIT)");
+const QString kCreditos = QStringLiteral("SUM(P.CREDI)");
+const QString kDebitosMenosCreditos = QStringLiteral("SUM(P.DEBIT)-SUM(P.CREDI)");
+const QString kCreditosMenosDebitos = QStringLiteral("SUM(P.CREDI)-SUM(P.DEBIT)");
+
+// Further conditions of the filters: the education earmarking, the bank accounts' exclusion and
+// the source groups of the current year and of earlier years.
+const QString kVinculoEducacao = QStringLiteral(" AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%') ");
+const QString kVinculoEducacaoAnteriores = QStringLiteral("  AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%') ");
+const QString kSemVinculo200003 = QStringLiteral(
+    " AND ( NOT ((COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '200%') and (COALESCE(P.VINCODIGO, C.VINCODIGO) LIKE '003%'))) ");
+const QString kFontesExercicio = QStringLiteral("  AND (P.FONGRUPO IN ('01','02','03','04','05','07','08')) ");
+const QString kFontesAnteriores = QStringLiteral("  AND (P.FONGRUPO IN ('91','92','93','94','95','97','98')) ");
+
+QString colunaValor(const QString &soma, const QString &alias)
+{
+    return QStringLiteral("CAST(COALESCE(") + soma + QStringLiteral(",0) AS NUMERIC(14,2)) AS \"") + alias
+        + QLatin1Char('"');
+}
+
+struct Consultas {
+    QString abertura, entradas, saidas;
+};
+
+// The three queries of a section with their signs: block 1 opens with debits - credits and moves
+// debits in, credits out; block 2 moves credits in, debits out and opens with credits - debits,
+// except section 7, which opens with debits - credits.
+Consultas consultas(int quadro, int seq, const QString &filtroAbertura, const QString &filtroMovimento)
+{
+    if (quadro == 1) {
+        const QString fim = kAgrupaBloco1 + kOrdenaBloco1;
+        auto movimento = [&](const QString &soma, const QString &alias) {
+            return kColunasBloco1Movimento + colunaValor(soma, alias) + kTabelasBloco1Movimento + filtroMovimento + fim;
+        };
+        return {kColunasBloco1Abertura + colunaValor(kDebitosMenosCreditos, QStringLiteral("SALDO"))
+                    + kTabelasBloco1Abertura + filtroAbertura + fim,
+                movimento(kDebitos, QStringLiteral("ENTRADAS")), movimento(kCreditos, QStringLiteral("SAIDAS"))};
+    }
+    const QString fim = kAgrupaBloco2 + kOrdenaBloco2;
+    auto consulta = [&](const QString &soma, const QString &alias, const QString &filtro) {
+        return kColunasBloco2 + colunaValor(soma, alias) + kTabelasBloco2 + filtro + fim;
+    };
+    return {consulta(seq == 7 ? kDebitosMenosCreditos : kCreditosMenosDebitos, QStringLiteral("SALDO"), filtroAbertura),
+            consulta(kCreditos, QStringLiteral("ENTRADAS"), filtroMovimento),
+            consulta(kDebitos, QStringLiteral("SAIDAS"), filtroMovimento)};
+}
+
+void defineCampos(TabelaLinhas &cds)
+{
+    cds.defineCampo(QStringLiteral("QUADRO"), TipoCampo::Inteiro);
+    cds.defineCampo(QStringLiteral("SEQ"), TipoCampo::Inteiro);
+    cds.defineCampo(QStringLiteral("ADM"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("FONGRUPO"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("FONGRUPODESC"), TipoCampo::Texto, 70);
+    cds.defineCampo(QStringLiteral("UG"), TipoCampo::Inteiro);
+    cds.defineCampo(QStringLiteral("NOMEEMPRESA"), TipoCampo::Texto, 80);
+    cds.defineCampo(QStringLiteral("GRUPO"), TipoCampo::Texto, 60);
+    cds.defineCampo(QStringLiteral("TITULO"), TipoCampo::Texto, 255);
+    cds.defineCampo(QStringLiteral("VINGRUPO"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("VINCODIGO"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("VINCODIGONOME"), TipoCampo::Texto, 70);
+    cds.defineCampo(QStringLiteral("BANCO"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("AGENCIA"), TipoCampo::Texto, 6);
+    cds.defineCampo(QStringLiteral("CONTA"), TipoCampo::Texto, 12);
+    cds.defineCampo(QStringLiteral("CONTANOME"), TipoCampo::Texto, 16);
+    cds.defineCampo(QStringLiteral("SALDO_ANT"), TipoCampo::Real);
+    cds.defineCampo(QStringLiteral("ENTRADAS"), TipoCampo::Real);
+    cds.defineCampo(QStringLiteral("SAIDAS"), TipoCampo::Real);
+    cds.defineCampo(QStringLiteral("SALDO"), TipoCampo::Real);
+    cds.defineCampo(QStringLiteral("TIPO"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("TIPOANT"), TipoCampo::Texto, 3);
+    cds.criaTabela();
+}
+
+} // namespace
+
+void TEnsinoQ4::InsereLinhas(int quadro, int seq, const QString &grupo, const QString &titulo,
+                             const QString &filtroAbertura, const QString &filtroMovimento, TabelaLinhas &cds,
+                             fb::Conexao &conexao)
+{
+    cds.abre();
+    const bool porFonte = quadro == 2;
+    const Consultas sql = consultas(quadro, seq, filtroAbertura, filtroMovimento);
+
+    QStringList campos = {QStringLiteral("QUADRO"), QStringLiteral("GRUPO"), QStringLiteral("TITULO"),
+                          QStringLiteral("UG"), QStringLiteral("ADM")};
+    if (porFonte)
+        campos << QStringLiteral("FONGRUPO");
+    campos << QStringLiteral("VINGRUPO") << QStringLiteral("VINCODIGO") << QStringLiteral("CONTA");
+    auto chave = [&](const fb::Consulta &q) {
+        QVariantList v = {quadro, grupo, titulo, q.inteiro(QStringLiteral("UG")), q.texto(QStringLiteral("ADM"))};
+        if (porFonte)
+            v << q.texto(QStringLiteral("FONGRUPO"));
+        v << q.texto(QStringLiteral("VINGRUPO")) << q.texto(QStringLiteral("VINCODIGO")) << q.texto(QStringLiteral("CONTA"));
+        return v;
+    };
+    // A new row with the descriptive fields of the result.
+    auto novaLinha = [&](const fb::Consulta &q) {
+        const int r = cds.acrescenta();
+        cds.define(r, QStringLiteral("QUADRO"), quadro);
+        cds.define(r, QStringLiteral("SEQ"), seq);
+        cds.define(r, QStringLiteral("GRUPO"), grupo);
+        cds.define(r, QStringLiteral("TITULO"), titulo);
+        cds.define(r, QStringLiteral("ADM"), q.texto(QStringLiteral("ADM")));
+        cds.define(r, QStringLiteral("UG"), q.inteiro(QStringLiteral("UG")));
+        cds.define(r, QStringLiteral("NOMEEMPRESA"), q.texto(QStringLiteral("NOME")));
+        if (porFonte) {
+            cds.define(r, QStringLiteral("FONGRUPO"), q.texto(QStringLiteral("FONGRUPO")));
+            cds.define(r, QStringLiteral("FONGRUPODESC"), q.texto(QStringLiteral("FONGRUPODESC")));
+        }
+        for (const char *c : {"VINGRUPO", "VINCODIGO", "VINCODIGONOME", "BANCO", "AGENCIA", "CONTA"})
+            cds.define(r, QString::fromLatin1(c), q.texto(QString::fromLatin1(c)));
+        cds.define(r, QStringLiteral("CONTANOME"), q.texto(QStringLiteral("RECUR")));
+        return r;
+    };
+
+    auto abertura = conexao.consulta(sql.abertura);
+    while (abertura.proxima()) {
+        const double saldo = abertura.real(QStringLiteral("SALDO"));
+        const int r = novaLinha(abertura);
+        cds.define(r, QStringLiteral("SALDO_ANT"), parametros.valor(saldo));
+        cds.define(r, QStringLiteral("ENTRADAS"), 0.0);
+        cds.define(r, QStringLiteral("SAIDAS"), 0.0);
+        // decided on the journal's sum, before the unit scales it
+        cds.define(r, QStringLiteral("TIPOANT"), saldo > 0 ? QStringLiteral("D") : QStringLiteral("C"));
+    }
+
+    auto movimento = [&](const QString &texto, const QString &coluna) {
+        auto q = conexao.consulta(texto);
+        while (q.proxima()) {
+            int r = cds.localiza(campos, chave(q));
+            if (r < 0) {
+                r = novaLinha(q);
+                cds.define(r, QStringLiteral("SALDO_ANT"), 0.0);
+                cds.define(r, QStringLiteral("TIPOANT"), QStringLiteral("C"));
+                if (coluna == QLatin1String("SAIDAS"))
+                    cds.define(r, QStringLiteral("ENTRADAS"), 0.0);
+            }
+            cds.define(r, coluna, parametros.valor(q.real(coluna)));
+        }
+    };
+    movimento(sql.entradas, QStringLiteral("ENTRADAS"));
+    movimento(sql.saidas, QStringLiteral("SAIDAS"));
+
+    // Every row of the table, earlier sections' too.
+    for (int r = 0; r < cds.linhas(); ++r) {
+        const double saldo = Arredonda(
+            2, cds.real(r, QStringLiteral("SALDO_ANT")) + cds.real(r, QStringLiteral("ENTRADAS"))
+                   - cds.real(r, QStringLiteral("SAIDAS")));
+        cds.define(r, QStringLiteral("SALDO"), saldo);
+        cds.define(r, QStringLiteral("TIPO"), saldo > 0 ? QStringLiteral("D") : QStringLiteral("C"));
+    }
+}
+
+void TEnsinoQ4::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS)
+{
+    CDS.fecha();
+    if (!CDS.temDefinicoes())
+        defineCampos(CDS);
+    CDS.abre();
+
+    struct Secao {
+        int quadro, seq;
+        QString grupo, titulo, contas, extras;
+    };
+    const QString disponibilidades = QStringLiteral("DISPONIBILIDADES");
+    const QString aplicacoes = QStringLiteral("APLICAÇÕES FINANCEIRAS");
+    const Secao secoes[] = {
+        {1, 1, disponibilidades, QStringLiteral("CAIXA"), QStringLiteral("(P.BALCO LIKE '111110100')"),
+         kVinculoEducacao},
+        {1, 2, disponibilidades, QStringLiteral("BANCOS"),
+         QStringLiteral("((P.BALCO LIKE '111110200') OR (P.BALCO LIKE '1111106%') OR (P.BALCO LIKE '111111900') OR "
+                        "(P.BALCO LIKE '111113000'))"),
+         kVinculoEducacao + kSemVinculo200003},
+        {1, 3, aplicacoes, QStringLiteral("POUPANÇA"), QStringLiteral("(P.BALCO LIKE '111115002')"), kVinculoEducacao},
+        {1, 4, aplicacoes, QStringLiteral("FUNDO DE APLICAÇÃO FINANCEIRA"),
+         QStringLiteral("((P.BALCO LIKE '111115001') OR (P.BALCO LIKE '111115003') OR (P.BALCO LIKE '111115004'))"),
+         kVinculoEducacao},
+        {1, 5, aplicacoes, QStringLiteral("OUTRAS APLICAÇÕES"), QStringLiteral("(P.BALCO LIKE '111115099')"),
+         kVinculoEducacao},
+        {2, 6, QStringLiteral("DO EXERCÍCIO"), QString(),
+         QStringLiteral("((P.BALCO LIKE '821110100') OR (P.BALCO LIKE '82112%') OR (P.BALCO LIKE '82113%'))"),
+         kVinculoEducacao + kFontesExercicio},
+        {2, 7, QStringLiteral("DE EXERCÍCIOS ANTERIORES"), QString(), QStringLiteral("(P.BALCO LIKE '821110200')"),
+         kVinculoEducacaoAnteriores + kFontesAnteriores},
+    };
+    for (const Secao &s : secoes) {
+        // Block 1 opens with the entry kinds up to 3, block 2 with those below 2.
+        const bool bloco1 = s.quadro == 1;
+        const QString entre = QString(s.seq == 7 ? 3 : 2, QLatin1Char(' ')) + QStringLiteral("AND ");
+        const QString ieAbertura = bloco1 ? QStringLiteral("(P.IE <= 3)") : QStringLiteral("(P.IE < 2)");
+        const QString ieMovimento =
+            bloco1 ? QStringLiteral("(P.IE > 3 AND P.IE < 33)") : QStringLiteral("(P.IE >= 2 AND P.IE < 33)");
+        auto filtro = [&](const QString &ie) {
+            return QStringLiteral("WHERE ") + s.contas + entre + ie + entre + QStringLiteral("(P.DATAE <= ")
+                + parametros.DataFimSQL + QStringLiteral(") ") + s.extras;
+        };
+        InsereLinhas(s.quadro, s.seq, s.grupo, s.titulo, filtro(ieAbertura), filtro(ieMovimento), CDS, Conexao);
+    }
+
+    CDS.defineIndice(QStringLiteral("UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO"));
+    CDS.abre();
+}
+
+} // namespace ensino
