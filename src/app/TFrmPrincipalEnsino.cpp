@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -55,6 +56,12 @@ protected:
                    QStringLiteral("Demonstrativos da Educação - Plano de Contas Corvex"));
     }
 };
+
+// The locale's long time format without the time zone (pt_BR: "HH:mm:ss").
+QString horaLonga(const QLocale &local)
+{
+    return local.timeFormat(QLocale::LongFormat).remove(QRegularExpression(QStringLiteral("\\s*t+"))).trimmed();
+}
 
 } // namespace
 
@@ -212,7 +219,7 @@ void TFrmPrincipalEnsino::FormShow()
         const QLocale local;
         setWindowTitle(captionDesenho() + QStringLiteral(" - Atualizado dia ")
                        + local.toString(quando.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                       + quando.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - Versão : ")
+                       + local.toString(quando.time(), horaLonga(local)) + QStringLiteral(" - Versão : ")
                        + VersaoPrograma());
     }
     const EntidadeImpressa cliente = EntidadeImpressa::le(m_conexao);
