@@ -1,0 +1,288 @@
+#include "generators/TEnsinoQ2.h"
+
+#include "host/FbConexao.h"
+#include "host/FbConsulta.h"
+#include "run/TabelaLinhas.h"
+
+#include <QStringList>
+
+namespace ensino {
+
+namespace {
+
+// Transfers of line 1 (forecasts, groups 02/05/06).
+const QStringList kT1 = {
+    QStringLiteral("17145001"), QStringLiteral("17145101"), QStringLiteral("17145201"), QStringLiteral("17145301"),
+    QStringLiteral("17145501"), QStringLiteral("17145601"), QStringLiteral("17145801"), QStringLiteral("17149901"),
+    QStringLiteral("17245101"), QStringLiteral("17295201"), QStringLiteral("17615101"), QStringLiteral("17915101"),
+    QStringLiteral("241250"),   QStringLiteral("24145101"), QStringLiteral("24295101"), QStringLiteral("24325101"),
+    QStringLiteral("24415101"), QStringLiteral("24615101"), QStringLiteral("24915101")};
+// Transfers of line 1 under source group 07.
+const QStringList kT2 = {QStringLiteral("21125001"), QStringLiteral("21225001")};
+// Earmarking groups of the 17225201 transfers.
+const QStringList kT3 = {QStringLiteral("204"), QStringLiteral("205"), QStringLiteral("206")};
+// Earmarking groups of the collections of line 1.
+const QStringList kT4 = {
+    QStringLiteral("200"), QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("207"), QStringLiteral("210"),
+    QStringLiteral("212"), QStringLiteral("213"), QStringLiteral("220"), QStringLiteral("230"), QStringLiteral("232"),
+    QStringLiteral("233"), QStringLiteral("240"), QStringLiteral("242"), QStringLiteral("243"), QStringLiteral("280"),
+    QStringLiteral("281"), QStringLiteral("282"), QStringLiteral("283"), QStringLiteral("284"), QStringLiteral("285"),
+    QStringLiteral("286"), QStringLiteral("287"), QStringLiteral("288"), QStringLiteral("291"), QStringLiteral("292"),
+    QStringLiteral("293"), QStringLiteral("294"), QStringLiteral("295"), QStringLiteral("296"), QStringLiteral("297"),
+    QStringLiteral("298"), QStringLiteral("299")};
+
+const QString kPrevInicial = QStringLiteral("(P.BALCO LIKE '5211%')");
+const QString kPrevAtual = QStringLiteral("(P.BALCO LIKE '521%')");
+const QString kArrecadado = QStringLiteral("(P.BALCO like '6212%')");
+
+const QStringList kTextos = {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC"), QStringLiteral("VINGRUPO"),
+                             QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGONOME"), QStringLiteral("CODRE"),
+                             QStringLiteral("CATEC"), QStringLiteral("NOMRE")};
+
+// "(P.CODRE LIKE 'c%' OR ...)" or "(P.VINGRUPO LIKE 'g%' OR ...)".
+QString prefixos(const QString &coluna, const QStringList &lista)
+{
+    QStringList termos;
+    for (const QString &p : lista)
+        termos << coluna + QStringLiteral(" LIKE '") + p + QStringLiteral("%'");
+    return QLatin1Char('(') + termos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString consulta(const QString &soma, const QString &alias, const QString &where)
+{
+    return QStringLiteral("SELECT P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, "
+                          "R.NOMRE, CAST(")
+        + soma + QStringLiteral(" AS NUMERIC(14,2)) AS \"") + alias
+        + QStringLiteral("\", T.CATEC FROM CONDIA_TCE P LEFT JOIN FONGRUPO F ON F.FONGRUPO  = P.FONGRUPO LEFT JOIN "
+                         "VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO LEFT JOIN RECTAB R ON "
+                         "R.CODRENUMERO = (P.CODRE||'0000') LEFT JOIN DESDIS D       ON D.FICHA     = P.FICHA_DES "
+                         "LEFT JOIN DESPES E       ON E.PKEMP     = P.PKEMP LEFT JOIN TABCATEC T     ON T.CATEC     = "
+                         "COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT) ")
+        + where
+        + QStringLiteral("GROUP BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, "
+                         "R.NOMRE, T.CATEC ")
+        + QStringLiteral("ORDER BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, "
+                         "R.NOMRE, T.CATEC");
+}
+
+void defineCampos(TabelaLinhas &cds)
+{
+    cds.defineCampo(QStringLiteral("QUADRO"), TipoCampo::Inteiro);
+    cds.defineCampo(QStringLiteral("SEQ"), TipoCampo::Inteiro);
+    cds.defineCampo(QStringLiteral("TITULO"), TipoCampo::Texto, 255);
+    cds.defineCampo(QStringLiteral("FONGRUPO"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("FONGRUPODESC"), TipoCampo::Texto, 70);
+    cds.defineCampo(QStringLiteral("VINGRUPO"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("VINCODIGO"), TipoCampo::Texto, 3);
+    cds.defineCampo(QStringLiteral("VINCODIGONOME"), TipoCampo::Texto, 70);
+    cds.defineCampo(QStringLiteral("CODRE"), TipoCampo::Texto, 13);
+    cds.defineCampo(QStringLiteral("CATEC"), TipoCampo::Texto, 13);
+    cds.defineCampo(QStringLiteral("NOMRE"), TipoCampo::Texto, 60);
+    cds.defineCampo(QStringLiteral("PREV_INICIAL"), TipoCampo::Real);
+    cds.defineCampo(QStringLiteral("PREV_ATUAL"), TipoCampo::Real);
+    cds.defineCampo(QStringLiteral("ACUMULADO"), TipoCampo::Real);
+    cds.criaTabela();
+}
+
+void defineCamposComplementacao(TabelaLinhas &cds)
+{
+    cds.defineCampo(QStringLiteral("QUADRO"), TipoCampo::Inteiro);
+    cds.defineCampo(QStringLiteral("SEQ"), TipoCampo::Inteiro);
+    cds.defineCampo(QStringLiteral("TITULO"), TipoCampo::Texto, 255);
+    cds.defineCampo(QStringLiteral("ACUMULADO"), TipoCampo::Real);
+    cds.criaTabela();
+}
+
+void preparaTabela(TabelaLinhas &cds, void (*define)(TabelaLinhas &))
+{
+    cds.fecha();
+    if (!cds.temDefinicoes())
+        define(cds);
+    cds.abre();
+}
+
+// "(P.VINGRUPO = '260' AND P.VINCODIGO='701') OR ..."
+QString pares(const QList<std::pair<const char *, const char *>> &lista)
+{
+    QStringList termos;
+    for (const auto &[grupo, codigo] : lista)
+        termos << QStringLiteral("(P.VINGRUPO = '%1' AND P.VINCODIGO='%2')")
+                      .arg(QLatin1String(grupo), QLatin1String(codigo));
+    return termos.join(QStringLiteral(" OR "));
+}
+
+} // namespace
+
+TEnsinoQ2::Fragmentos TEnsinoQ2::fragmentos(int seq)
+{
+    const QString data = QStringLiteral("(P.DATAE <= ") + parametros.DataFimSQL + QLatin1Char(')');
+    const QString ie = QStringLiteral("(P.IE <= 32)");
+    switch (seq) {
+    case 1: {
+        const QString b3 = QStringLiteral("(P.FONGRUPO IN ('02','05') AND ") + prefixos(QStringLiteral("P.VINGRUPO"), kT3)
+            + QStringLiteral(" AND (P.CODRE LIKE '17225201%'))");
+        const QString previsao = QStringLiteral(" OR (P.FONGRUPO IN ('07') AND ")
+            + prefixos(QStringLiteral("P.CODRE"), kT2) + QStringLiteral(") OR ") + b3 + QLatin1Char(')');
+        const QString arrecadacao = QStringLiteral("(P.FONGRUPO IN ('02','05') AND ")
+            + prefixos(QStringLiteral("P.VINGRUPO"), kT4)
+            + QStringLiteral(" AND (P.CODRE NOT LIKE '1321%')) OR (P.FONGRUPO IN ('07') AND P.VINGRUPO LIKE '203%' AND ")
+            + prefixos(QStringLiteral("P.CODRE"), kT2) + QStringLiteral(") OR ") + b3 + QLatin1Char(')');
+        auto where = [&](const QString &conta, const QString &blocos) {
+            return QStringLiteral("WHERE ") + data + QStringLiteral(" AND ") + ie + QStringLiteral(" AND ") + conta
+                + QStringLiteral(" AND (") + blocos + QLatin1Char(' ');
+        };
+        const QString t1 = prefixos(QStringLiteral("P.CODRE"), kT1);
+        return {where(kPrevInicial, QStringLiteral("(P.FONGRUPO IN ('02','05') AND ") + t1 + QLatin1Char(')') + previsao),
+                where(kPrevAtual,
+                      QStringLiteral("(P.FONGRUPO IN ('02','05', '06') AND ") + t1 + QLatin1Char(')') + previsao),
+                where(kArrecadado, arrecadacao),
+                where(QStringLiteral("(P.BALCO like '62132%' or P.BALCO like '62139%')"), arrecadacao)};
+    }
+    case 2: {
+        auto where = [&](const QString &conta) {
+            return QStringLiteral("WHERE ") + conta + QStringLiteral(" AND ") + data
+                + QStringLiteral(" AND (P.FONGRUPO IN ('01','02','05','07')) AND (P.CODRE LIKE '1321%') AND "
+                                 "(((P.VINGRUPO NOT LIKE '26%') AND (P.VINGRUPO NOT LIKE '27%')) AND "
+                                 "(P.VINGRUPO LIKE '2%')) AND ")
+                + ie + QLatin1Char(' ');
+        };
+        return {where(kPrevInicial), where(kPrevAtual), where(kArrecadado),
+                where(QStringLiteral("(P.BALCO like '62132%' or P.BALCO like '62139%')"))};
+    }
+    default: {
+        // FUNDEB: transfers (line 3) and financial investments (line 4)
+        auto where = [&](const QString &conta, const QString &condicoes) {
+            return QStringLiteral("WHERE ") + data + QStringLiteral(" AND ") + conta
+                + QStringLiteral(" AND (P.FONGRUPO IN ('02','05')) AND ") + condicoes + QStringLiteral(" AND ") + ie
+                + QLatin1Char(' ');
+        };
+        const QString deducoes = QStringLiteral("((P.BALCO LIKE '62132%') OR (P.BALCO LIKE '62139%'))");
+        if (seq == 3) {
+            const QString previsao = QStringLiteral("(P.CODRE LIKE '17515001%')");
+            const QString arrecadacao = QStringLiteral("(P.CODRE LIKE '175150%') AND ((P.VINGRUPO LIKE '26%' OR "
+                                                       "P.VINGRUPO LIKE '27%') AND P.VINGRUPO NOT LIKE '263')");
+            return {where(kPrevInicial, previsao), where(kPrevAtual, previsao), where(kArrecadado, arrecadacao),
+                    where(deducoes, arrecadacao)};
+        }
+        const QString aplicacoes =
+            QStringLiteral("(P.CODRE LIKE '1321%') AND (P.VINGRUPO LIKE '26%' OR P.VINGRUPO LIKE '27%')");
+        return {where(kPrevInicial, aplicacoes), where(kPrevAtual, aplicacoes), where(kArrecadado, aplicacoes),
+                where(deducoes, aplicacoes)};
+    }
+    }
+}
+
+void TEnsinoQ2::InsereLinhas(int quadro, int seq, const QString &titulo, const Fragmentos &f, TabelaLinhas &cds,
+                             fb::Conexao &conexao)
+{
+    if (quadro == 3) {
+        insereTotal(seq, titulo, f.acumulado, cds, conexao);
+        return;
+    }
+    const QString chaveTextos[] = {QStringLiteral("FONGRUPO"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
+                                   QStringLiteral("CODRE"), QStringLiteral("CATEC")};
+    auto chave = [&](const fb::Consulta &q, bool comCategoria) {
+        QStringList campos = {QStringLiteral("QUADRO")};
+        QVariantList valores = {quadro};
+        for (const QString &c : chaveTextos) {
+            if (!comCategoria && c == QLatin1String("CATEC"))
+                continue;
+            campos << c;
+            valores << q.texto(c);
+        }
+        return std::pair{campos, valores};
+    };
+    auto novaLinha = [&](const fb::Consulta &q) {
+        const int r = cds.acrescenta();
+        cds.define(r, QStringLiteral("QUADRO"), quadro);
+        cds.define(r, QStringLiteral("SEQ"), seq);
+        cds.define(r, QStringLiteral("TITULO"), titulo);
+        for (const QString &c : kTextos)
+            cds.define(r, c, q.texto(c));
+        cds.define(r, QStringLiteral("PREV_INICIAL"), 0.0);
+        cds.define(r, QStringLiteral("PREV_ATUAL"), 0.0);
+        cds.define(r, QStringLiteral("ACUMULADO"), 0.0);
+        return r;
+    };
+    enum class Coluna { PrevInicial, PrevAtual, Acumulado, Deducoes };
+    auto processa = [&](const QString &sql, const QString &alias, const QString &campo, Coluna coluna) {
+        auto q = conexao.consulta(sql);
+        while (q.proxima()) {
+            const double v = q.real(alias);
+            const double x = parametros.valor(v);
+            int r = -1;
+            if (coluna != Coluna::PrevInicial) {
+                // the collection is matched without the economic category: on the first row of the code
+                const auto [campos, valores] = chave(q, coluna != Coluna::Acumulado);
+                r = cds.localiza(campos, valores);
+            }
+            if (r < 0) {
+                r = novaLinha(q);
+                cds.define(r, campo, coluna == Coluna::Deducoes ? (v < 0 ? x : -x) : x);
+            } else if (coluna == Coluna::Deducoes) {
+                // deductions lower the collected amount by their magnitude, whatever their sign
+                cds.define(r, campo, v < 0 ? cds.real(r, campo) + x : cds.real(r, campo) - x);
+            } else {
+                cds.define(r, campo, x);
+            }
+        }
+    };
+    const QString previsao = QStringLiteral("SUM(P.DEBIT)-SUM(P.CREDI)");
+    const QString arrecadacao = QStringLiteral("SUM(P.CREDI)-SUM(P.DEBIT)");
+    const QString acumulado = QStringLiteral("ACUMULADO");
+    processa(consulta(previsao, QStringLiteral("PREVISAO"), f.prevInicial), QStringLiteral("PREVISAO"),
+             QStringLiteral("PREV_INICIAL"), Coluna::PrevInicial);
+    processa(consulta(previsao, QStringLiteral("ATUALIZAD0"), f.prevAtual), QStringLiteral("ATUALIZAD0"),
+             QStringLiteral("PREV_ATUAL"), Coluna::PrevAtual);
+    processa(consulta(arrecadacao, acumulado, f.acumulado), acumulado, acumulado, Coluna::Acumulado);
+    processa(consulta(arrecadacao, acumulado, f.deducoes), acumulado, acumulado, Coluna::Deducoes);
+}
+
+void TEnsinoQ2::insereTotal(int seq, const QString &titulo, const QString &where, TabelaLinhas &cds,
+                            fb::Conexao &conexao)
+{
+    auto q = conexao.consulta(
+        QStringLiteral("SELECT  CAST(SUM(P.CREDI)-SUM(P.DEBIT) AS NUMERIC(14,2)) AS \"ACUMULADO\"  FROM CONDIA_TCE P ")
+        + where);
+    const double v = q.proxima() ? q.real(QStringLiteral("ACUMULADO")) : 0.0;
+    const int r = cds.acrescenta();
+    cds.define(r, QStringLiteral("QUADRO"), 3);
+    cds.define(r, QStringLiteral("SEQ"), seq);
+    cds.define(r, QStringLiteral("TITULO"), titulo);
+    cds.define(r, QStringLiteral("ACUMULADO"), parametros.valor(v));
+}
+
+void TEnsinoQ2::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS, const QString &tipo)
+{
+    Q_UNUSED(tipo); // the forecast option is carried for the callers; the rows do not depend on it
+    preparaTabela(CDS, defineCampos);
+    InsereLinhas(1, 1, QStringLiteral("TRANSFERÊNCIAS"), fragmentos(1), CDS, Conexao);
+    InsereLinhas(1, 2, QStringLiteral("APLICAÇÕES FINANCEIRAS"), fragmentos(2), CDS, Conexao);
+    InsereLinhas(2, 3, QStringLiteral("TRANSFERÊNCIAS"), fragmentos(3), CDS, Conexao);
+    InsereLinhas(2, 4, QStringLiteral("APLICAÇÕES FINANCEIRAS"), fragmentos(4), CDS, Conexao);
+    CDS.defineIndice(QStringLiteral("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE"));
+    CDS.abre();
+}
+
+void TEnsinoQ2::GeraQuadro2(fb::Conexao &Conexao, TabelaLinhas &CDS)
+{
+    preparaTabela(CDS, defineCamposComplementacao);
+    auto where = [](const QString &codigo, const QString &pares) {
+        return QStringLiteral("WHERE (P.DATAE <= ") + parametros.DataFimSQL + QStringLiteral(") ")
+            + QStringLiteral("AND (P.BALCO like '6212%' or P.BALCO like '62132%' or P.BALCO like '62139%') ")
+            + QStringLiteral("AND (P.FONGRUPO IN ('05')) ") + QStringLiteral("AND ") + codigo + QStringLiteral("  ")
+            + QStringLiteral("AND (") + pares + QStringLiteral("  ") + QStringLiteral(") AND (P.IE <= 32) ");
+    };
+    const QString vaaf = where(QStringLiteral("(P.CODRE LIKE '171551%')"),
+                               pares({{"260", "701"}, {"261", "001"}, {"262", "001"}, {"263", "001"},
+                                      {"271", "001"}, {"272", "001"}, {"273", "001"}, {"274", "001"}}));
+    const QString vaat = where(QStringLiteral("(P.CODRE LIKE '171550%')"),
+                               pares({{"260", "702"}, {"261", "002"}, {"262", "002"}, {"263", "002"},
+                                      {"271", "002"}, {"272", "002"}, {"273", "002"}, {"274", "002"}}));
+    InsereLinhas(3, 22, QStringLiteral("Complementação da União VAAF"), {{}, {}, vaaf, {}}, CDS, Conexao);
+    InsereLinhas(3, 23, QStringLiteral("Complementação da União VAAT"), {{}, {}, vaat, {}}, CDS, Conexao);
+    CDS.defineIndice(QStringLiteral("QUADRO;SEQ"));
+    CDS.abre();
+}
+
+} // namespace ensino
