@@ -1,8 +1,10 @@
 #include "printouts/Quadros.h"
 
 #include "generators/TEnsinoQ1.h"
+#include "generators/TEnsinoQ2.h"
 #include "generators/TEnsinoQ3.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
+#include "printouts/TdmQuadroEnsino2_2021.h"
 #include "printouts/TdmQuadroEnsino3_2021.h"
 
 namespace ensino {
@@ -53,6 +55,9 @@ void defineExercicio(int indice, int ano)
     case 0:
         TEnsinoQ1::parametros.ExercicioSQL = exercicio;
         break;
+    case 1:
+        TEnsinoQ2::parametros.ExercicioSQL = exercicio;
+        break;
     case 2:
         TEnsinoQ3::parametros.ExercicioSQL = exercicio;
         break;
@@ -66,6 +71,8 @@ std::unique_ptr<ModuloRelatorio> criaModulo(int indice, const QString &strConn)
     switch (indice) {
     case 0:
         return std::make_unique<TdmQuadroEnsino1_2021>(strConn);
+    case 1:
+        return std::make_unique<TdmQuadroEnsino2_2021>(strConn);
     case 2:
         return std::make_unique<TdmQuadroEnsino3_2021>(strConn);
     default:
