@@ -64,7 +64,7 @@ void ativaIndices(fb::Conexao &c, const QStringList &indices, bool ativos)
         c.executa(QStringLiteral("ALTER INDEX %1 %2").arg(indice, ativos ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
 }
 
-double carregaDiario(fb::Conexao &c, const OpcoesDemo &o)
+void carregaDiario(fb::Conexao &c, const OpcoesDemo &o, ResultadoDemo &r)
 {
     QElapsedTimer relogio;
     relogio.start();
@@ -78,7 +78,8 @@ double carregaDiario(fb::Conexao &c, const OpcoesDemo &o)
     lancaEnchimento(destino, enchimento, o.ano, o.semente ^ misturaEnchimento);
     gravador.confirma();
     ativaIndices(c, indices, true);
-    return double(relogio.nsecsElapsed()) / 1e9;
+    r.lancamentos = gravador.gravados();
+    r.segundosDiario = double(relogio.nsecsElapsed()) / 1e9;
 }
 
 } // namespace
@@ -113,8 +114,7 @@ ResultadoDemo criaAnoDemo(const OpcoesDemo &opcoes)
         gravaEntidade(c, opcoes.ano);
         gravaUnidadesGestoras(c, opcoes.ano);
         gravaTabelasReferencia(c, opcoes.ano);
-        r.segundosDiario = carregaDiario(c, opcoes);
-        r.lancamentos = opcoes.lancamentos;
+        carregaDiario(c, opcoes, r);
     } catch (...) {
         QFile::remove(r.banco);
         throw;

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QTextStream>
+#include <algorithm>
 
 namespace ensino::cli {
 
