@@ -1,0 +1,166 @@
+// The main window: command-line check, caption with the program file's date, status bar, menu
+// captions, "&Demonstrativos" (repair when needed, one statement list) and the close button.
+#include "app/TFrmPrincipalEnsino.h"
+#include "dialogs/SufixoPlanilha.h"
+#include "dialogs/TFrmImprime.h"
+#include "host/ConfiguracaoSuite.h"
+#include "host/FbConexao.h"
+#include "host/FbConsulta.h"
+#include "host/Funcoes.h"
+#include "host/MensagensGravadas.h"
+#include "run/JanelaEspera.h"
+#include "support/BancoTeste.h"
+#include "support/DiarioTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace ensino;
+
+namespace {
+int esperasMostradas = 0;
+struct EsperaContada : JanelaEspera {
+    EsperaContada() { ++esperasMostradas; }
+};
+const QStringList linhaDeComando{QStringLiteral("EnsinoCorvex2022"), QStringLiteral("ok"), QStringLiteral("x"),
+                                 QStringLiteral("Maria")};
+} // namespace
+
+class TestePrincipal : public QObject {
+    Q_OBJECT
+    teste::PastaTeste pasta;
+    fb::Conexao conexao;
+    MensagensGravadas mensagens;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        conexao.conecta(teste::criaBancoTeste(pasta.caminho(QStringLiteral("ano.fdb"))));
+        conexao.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER, EMPRESA) VALUES ('1', "
+                                       "'PREFEITURA MUNICIPAL DE SÃO TESTE', '2022', 1)"));
+        conexao.executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TRAVADIARIO) VALUES (1, 'PREFEITURA', '2022-03-31')"));
+        conexao.executa(QStringLiteral("INSERT INTO DESCON (CONTA) VALUES ('1111100010')"));
+        teste::DiarioTeste(conexao).lanca("2022-01-10", 1, "111111901", "10", "0",
+                                          {{"UG", 1}, {"CONTA_XML", "111110001"}, {"DVCONTA_XML", "0"}});
+        QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
+        definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
+        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+    }
+
+    void init() { mensagens = MensagensGravadas(); }
+
+    void argumento1_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("sem argumentos") << QStringList{QStringLiteral("EnsinoCorvex2022")} << false;
+        QTest::newRow("OK maiúsculo") << QStringList{QStringLiteral("EnsinoCorvex2022"), QStringLiteral("OK")} << false;
+        QTest::newRow("ok no argumento 2") << QStringList{QStringLiteral("EnsinoCorvex2022"), QStringLiteral("x"),
+                                                          QStringLiteral("ok")}
+                                           << false;
+        QTest::newRow("ok") << linhaDeComando << true;
+    }
+    void argumento1()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(bool, aceita);
+        TFrmPrincipalEnsino janela(conexao, mensagens, argumentos);
+        QCOMPARE(janela.FormCreate(), aceita);
+        if (aceita) {
+            QVERIFY(mensagens.mensagens().isEmpty());
+            return;
+        }
+        QCOMPARE(mensagens.mensagens().size(), 1);
+        const auto &m = mensagens.mensagens().first();
+        QCOMPARE(m.texto, QStringLiteral("Este programa só pode ser executado pelo Módulo Principal !"));
+        QCOMPARE(m.titulo, QStringLiteral("Atenção"));
+        QCOMPARE(m.icone, IconeMensagem::Erro);
+    }
+
+    void aoMostrar()
+    {
+        defineSufixoPlanilha({});
+        {
+            TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
+            janela.show();
+            QCOMPARE(janela.windowTitle(), QStringLiteral("Módulo de Ensino - {PCASP}"));
+            QCOMPARE(janela.paineis[1]->text(), QStringLiteral("PREFEITURA MUNICIPAL DE SÃO TESTE"));
+            QCOMPARE(janela.paineis[2]->text(), QStringLiteral("Usuário: Maria"));
+            QCOMPARE(janela.paineis[3]->text(), QStringLiteral("Versão: ") + VersaoPrograma());
+            QCOMPARE(janela.paineis[0]->text(), QString());
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(janela.paineis[i]->width(), (QList<int>{127, 300, 150, 120, 50}).at(i));
+            QCOMPARE(SufixoPlanilha(), QStringLiteral(" - Planilha - Versão 2022)"));
+        }
+        QFile programa(pasta.caminho(QStringLiteral("programa/EnsinoCorvex2022")));
+        QVERIFY(programa.open(QIODevice::WriteOnly));
+        programa.write("x");
+        programa.close();
+        QVERIFY(programa.open(QIODevice::ReadWrite));
+        QVERIFY(programa.setFileTime(QDateTime(QDate(2022, 3, 5), QTime(14, 30, 15)), QFileDevice::FileModificationTime));
+        programa.close();
+        TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
+        janela.show();
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Módulo de Ensino - {PCASP} - Atualizado dia 05/03/2022 14:30:15 - "
+                                                      "Versão : ")
+                                           + VersaoPrograma());
+        QFile::remove(programa.fileName());
+        QVERIFY(mensagens.mensagens().isEmpty());
+    }
+
+    void menu()
+    {
+        TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
+        const QList<QAction *> topo = janela.menuBar()->actions();
+        QCOMPARE(topo.size(), 2);
+        QCOMPARE(topo[0]->text(), QStringLiteral("     Configurações e Parâmetros    "));
+        QCOMPARE(topo[1]->text(), QStringLiteral("  Consulta   "));
+        const QList<QAction *> sub = topo[0]->menu()->actions();
+        QCOMPARE(sub.size(), 2);
+        QCOMPARE(sub[0]->text(), QStringLiteral("     Configuração para o Quadro 2    "));
+        QCOMPARE(sub[1]->text(), QStringLiteral("     Configurar Assinaturas"));
+        QCOMPARE(janela.btnDemonstrativos->text(), QStringLiteral("&Demonstrativos"));
+    }
+
+    // The first press repairs the entry without its account (wait window once); the second finds
+    // none, shows no wait window and replaces the statement list.
+    void demonstrativos()
+    {
+        TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        esperasMostradas = 0;
+        janela.btnDemonstrativos->click();
+        QCOMPARE(esperasMostradas, 1);
+        auto q = conexao.consulta(QStringLiteral("SELECT CONTA FROM CONDIA_TCE"));
+        QVERIFY(q.proxima());
+        QCOMPARE(q.texto(QStringLiteral("CONTA")), QStringLiteral("1111100010"));
+        q.fecha();
+        QPointer<TFrmImprime> primeira = janela.listaQuadros();
+        QVERIFY(primeira);
+        QVERIFY(janela.mdi->activeSubWindow()->isMaximized());
+        QCOMPARE(primeira->windowTitle(), QStringLiteral("Relação de Quadros do Ensino"));
+
+        janela.btnDemonstrativos->click();
+        QCOMPARE(esperasMostradas, 1);
+        QTRY_VERIFY(!primeira);
+        QCOMPARE(janela.mdi->subWindowList().size(), 1);
+        QVERIFY(janela.listaQuadros());
+        QVERIFY(mensagens.mensagens().isEmpty());
+
+        // Close button: first the statement list, then the window.
+        janela.btnFechar->click();
+        QTRY_COMPARE(janela.mdi->subWindowList().size(), 0);
+        QVERIFY(janela.isVisible());
+        janela.btnFechar->click();
+        QVERIFY(!janela.isVisible());
+    }
+};
+
+QTEST_MAIN(TestePrincipal)
+#include "tst_principal.moc"
