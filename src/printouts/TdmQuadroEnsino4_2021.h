@@ -1,0 +1,26 @@
+#pragma once
+// Quadro 4 report module: financial movement of the education resources.
+#include "printouts/ModuloRelatorio.h"
+#include "run/TabelaLinhas.h"
+
+namespace ensino {
+
+class TdmQuadroEnsino4_2021 : public ModuloRelatorio {
+public:
+    explicit TdmQuadroEnsino4_2021(const QString &strConn);
+
+    TabelaLinhas cdsQ4{QStringLiteral("cdsQ4")};
+    QList<TabelaLinhas *> tabelas() override { return {&cdsQ4}; }
+
+protected:
+    Perfil perfil() const override;
+    ParametrosExecucao &unidade() override;
+    void gera() override;
+
+private:
+    void montaLayout();
+    void montaGrupos();
+    void montaDetalhe();
+};
+
+} // namespace ensino
