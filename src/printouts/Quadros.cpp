@@ -3,9 +3,11 @@
 #include "generators/TEnsinoQ1.h"
 #include "generators/TEnsinoQ2.h"
 #include "generators/TEnsinoQ3.h"
+#include "generators/TEnsinoQ4.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
 #include "printouts/TdmQuadroEnsino2_2021.h"
 #include "printouts/TdmQuadroEnsino3_2021.h"
+#include "printouts/TdmQuadroEnsino4_2021.h"
 
 namespace ensino {
 
@@ -61,6 +63,9 @@ void defineExercicio(int indice, int ano)
     case 2:
         TEnsinoQ3::parametros.ExercicioSQL = exercicio;
         break;
+    case 3:
+        TEnsinoQ4::parametros.ExercicioSQL = exercicio;
+        break;
     default:
         break;
     }
@@ -75,6 +80,8 @@ std::unique_ptr<ModuloRelatorio> criaModulo(int indice, const QString &strConn)
         return std::make_unique<TdmQuadroEnsino2_2021>(strConn);
     case 2:
         return std::make_unique<TdmQuadroEnsino3_2021>(strConn);
+    case 3:
+        return std::make_unique<TdmQuadroEnsino4_2021>(strConn);
     default:
         return nullptr;
     }
