@@ -5,6 +5,7 @@
 #include "host/Erro.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
@@ -48,10 +49,7 @@ TfrmVisualizacao::TfrmVisualizacao(RelatorioPreparado relatorio, const QString &
                      [this] { irPara(paginaAtual() - 1); });
     m_pagina->setRange(1, qMax(1, paginas()));
     m_pagina->setKeyboardTracking(false);
-    connect(m_pagina, &QSpinBox::valueChanged, this, [this](int n) {
-        if (n - 1 != paginaAtual())
-            irPara(n - 1);
-    });
+    connect(m_pagina, &QSpinBox::valueChanged, this, [this](int n) { irPara(n - 1); });
     barra->addWidget(m_pagina);
     m_total->setText(QStringLiteral(" de %1 ").arg(paginas()));
     barra->addWidget(m_total);
@@ -99,28 +97,36 @@ TfrmVisualizacao::TfrmVisualizacao(RelatorioPreparado relatorio, const QString &
 
 int TfrmVisualizacao::paginaAtual() const
 {
-    const int topo = m_area->verticalScrollBar()->value();
-    int atual = 0;
-    for (int i = 0; i < m_paginas.size(); ++i)
-        if (m_paginas[i]->geometry().top() - Espaco <= topo)
-            atual = i;
-    return atual;
+    return m_atual;
 }
 
 void TfrmVisualizacao::irPara(int pagina)
 {
     if (m_paginas.isEmpty())
         return;
-    pagina = qBound(0, pagina, int(m_paginas.size()) - 1);
-    m_area->widget()->adjustSize();
-    m_area->verticalScrollBar()->setValue(m_paginas[pagina]->geometry().top() - Espaco);
-    m_pagina->setValue(pagina + 1);
+    m_atual = qBound(0, pagina, int(m_paginas.size()) - 1);
+    // The pages' positions and the scroll range must be up to date before scrolling.
+    m_area->widget()->layout()->activate();
+    QCoreApplication::sendPostedEvents(m_area, QEvent::LayoutRequest);
+    {
+        const QSignalBlocker bloqueio(m_area->verticalScrollBar());
+        m_area->verticalScrollBar()->setValue(m_paginas[m_atual]->geometry().top() - Espaco);
+    }
+    m_area->viewport()->update();
+    const QSignalBlocker bloqueio(m_pagina);
+    m_pagina->setValue(m_atual + 1);
 }
 
+// Scrolled by the user: the current page is the one under the middle of the view.
 void TfrmVisualizacao::atualizaNavegacao()
 {
+    const int meio = m_area->verticalScrollBar()->value() + m_area->viewport()->height() / 2;
+    m_atual = 0;
+    for (int i = 0; i < m_paginas.size(); ++i)
+        if (m_paginas[i]->geometry().top() <= meio)
+            m_atual = i;
     const QSignalBlocker bloqueio(m_pagina);
-    m_pagina->setValue(paginaAtual() + 1);
+    m_pagina->setValue(m_atual + 1);
 }
 
 void TfrmVisualizacao::escolheZoom(int indice)

@@ -23,7 +23,7 @@ public:
                      QWidget *parent = nullptr);
 
     int paginas() const { return m_relatorio.paginas(); }
-    int paginaAtual() const; // 0-based: the page at the top of the view
+    int paginaAtual() const; // 0-based: the page gone to, or under the middle of the view after scrolling
     void irPara(int pagina);
 
     enum class Ajuste { Nenhum, PaginaInteira, Largura };
@@ -51,6 +51,7 @@ private:
     QSpinBox *m_pagina;
     QLabel *m_total;
     QComboBox *m_zoomEscolha;
+    int m_atual = 0;
     double m_zoom = 1.0;
     Ajuste m_ajuste = Ajuste::Largura;
 };

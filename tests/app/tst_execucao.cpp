@@ -1,0 +1,110 @@
+// A whole Quadro 1 run through the widgets: "&Demonstrativos", a click on the list, quarter 1,
+// "&Imprimir", and the preview with its pages, navigation and PDF export.
+#include "app/EsperaNaTela.h"
+#include "app/TFrmPrincipalEnsino.h"
+#include "app/TfrmAguardeVista.h"
+#include "app/TfrmVisualizacao.h"
+#include "dialogs/AcaoModal.h"
+#include "dialogs/TFrmImprime.h"
+#include "dialogs/TFrmQuadroGeral.h"
+#include "host/ConfiguracaoSuite.h"
+#include "host/FbConexao.h"
+#include "host/MensagensGravadas.h"
+#include "support/BancoTeste.h"
+#include "support/DiarioTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace ensino;
+
+class TesteExecucao : public QObject {
+    Q_OBJECT
+    teste::PastaTeste pasta;
+    fb::Conexao conexao;
+    MensagensGravadas mensagens;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        conexao.conecta(teste::criaBancoTeste(pasta.caminho(QStringLiteral("ano.fdb"))));
+        conexao.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, ENDERE, MEXER, EMPRESA) VALUES "
+                                       "('12.345.678/0001-90', 'PREFEITURA MUNICIPAL DE SÃO TESTE', 'Praça da Matriz, 1', "
+                                       "'2022', 1)"));
+        conexao.executa(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1711.51.00.00', 'Cota-Parte do FPM')"));
+        teste::DiarioTeste(conexao)
+            .lanca("2022-01-02", 1, "521110000", "1234.56", "0", {{"CODRE", "1113031101"}})
+            .lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}})
+            .lanca("2022-03-10", 10, "621200000", "0", "2500.00", {{"CODRE", "171151"}});
+        QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
+        definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
+        EsperaNaTela::instala();
+    }
+
+    void quadro1PrimeiroTrimestre()
+    {
+        TFrmPrincipalEnsino principal(conexao, mensagens,
+                                      {QStringLiteral("EnsinoCorvex2022"), QStringLiteral("ok"), QString(), QStringLiteral("Maria")});
+        QVERIFY(principal.FormCreate());
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        principal.btnDemonstrativos->click();
+        TFrmImprime *lista = principal.listaQuadros();
+        QVERIFY(lista);
+        QTreeWidget *arvore = lista->ListView1;
+        QTRY_VERIFY(arvore->isVisible());
+
+        const QString pdf = pasta.caminho(QStringLiteral("previa.pdf"));
+        bool achouDialogo = false;
+        bool achouPrevia = false;
+        int paginas = 0;
+        int paginaNavegada = -1;
+        QString titulo;
+        teste::quandoModal<TFrmQuadroGeral>(
+            [&](TFrmQuadroGeral *d) {
+                titulo = d->windowTitle();
+                d->cbMesRef->setCurrentIndex(0);
+                teste::quandoModal<TfrmVisualizacao>(
+                    [&](TfrmVisualizacao *previa) {
+                        paginas = previa->paginas();
+                        auto *rolagem = previa->findChild<QScrollArea *>()->verticalScrollBar();
+                        previa->irPara(1);
+                        paginaNavegada = rolagem->value() > 0 ? previa->paginaAtual() : -1;
+                        previa->exportaPdf(pdf);
+                        previa->accept();
+                    },
+                    &achouPrevia);
+                d->BtnImprimir->click(); // returns when the preview closes
+                d->btnSair->click();
+            },
+            &achouDialogo);
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {},
+                          arvore->visualItemRect(arvore->topLevelItem(0)).center());
+        QTRY_VERIFY(achouDialogo);
+        QTRY_VERIFY(achouPrevia);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(mensagens.textos(), QStringList());
+        QCOMPARE(titulo, QStringLiteral("QUADRO 1"));
+        QCOMPARE(paginas, 2);
+        QCOMPARE(paginaNavegada, 1);
+        QVERIFY(!TfrmAguardeVista::atual());
+
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(texto.waitForFinished(30000));
+        const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+        for (const char *esperado : {"Período: 01/01/2022", "31/03/2022", "Página 2 de 2",
+                                     "(Layout de acordo com Quadro 1 - CORVEX) - Planilha - Versão 2022)"})
+            QVERIFY2(lido.contains(QString::fromUtf8(esperado)), esperado);
+    }
+};
+
+QTEST_MAIN(TesteExecucao)
+#include "tst_execucao.moc"
