@@ -1,8 +1,11 @@
-// "ensino demo": builds the demo financial year and its VEXA.INI.
+// "ensino demo": builds the demo financial year and its VEXA.INI, then prints its statements.
 #include "cli/Comandos.h"
 #include "db/demo/AnoDemo.h"
 #include "host/Erro.h"
+#include "printouts/ModuloRelatorio.h"
+#include "printouts/Quadros.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
 #include <algorithm>
@@ -64,6 +67,26 @@ db::demo::OpcoesDemo leOpcoes(const QStringList &argumentos)
     return o;
 }
 
+// Every statement available in this version, for the first quarter of the demo year: PDFs in
+// DIR/pdf and the row tables in DIR/csv.
+void escreveQuadrosDoPrimeiroTrimestre(const db::demo::ResultadoDemo &r, int ano)
+{
+    const QString pasta = QFileInfo(r.ini).absolutePath();
+    const QString de = QStringLiteral("01/01/%1").arg(ano);
+    const QString ate = QStringLiteral("31/03/%1").arg(ano);
+    for (int i = 0; i < quadros().size(); ++i) {
+        if (!criaModulo(i, r.banco))
+            continue;
+        const QString numero = quadros()[i].numero;
+        const int resultado = comandoQuadro({numero, QStringLiteral("--ini"), r.ini, QStringLiteral("--de"), de,
+                                             QStringLiteral("--ate"), ate, QStringLiteral("--pdf"),
+                                             pasta + QStringLiteral("/pdf/Quadro") + numero + QStringLiteral(".pdf"),
+                                             QStringLiteral("--csv"), pasta + QStringLiteral("/csv/Quadro") + numero});
+        if (resultado != 0)
+            throw Erro(QStringLiteral("O %1 do ano de demonstração não foi gerado.").arg(quadros()[i].barraTitulo));
+    }
+}
+
 } // namespace
 
 int comandoDemo(const QStringList &argumentos)
@@ -79,6 +102,8 @@ int comandoDemo(const QStringList &argumentos)
                  .arg(l.toString(r.lancamentos), l.toString(r.segundosDiario, 'f', 1),
                       l.toString(qint64(double(r.lancamentos) / std::max(r.segundosDiario, 1e-9))),
                       l.toString(r.segundosTotal, 'f', 1));
+    saida.flush();
+    escreveQuadrosDoPrimeiroTrimestre(r, opcoes.ano);
     return 0;
 }
 

@@ -118,6 +118,9 @@ int comandoQuadro(const QStringList &argumentos)
     }
     std::optional<SaidaPdf> pdf;
     if (!o.pdf.isEmpty()) {
+        const QString pastaPdf = QFileInfo(o.pdf).absolutePath();
+        if (!QDir().mkpath(pastaPdf))
+            throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaPdf));
         pdf.emplace(o.pdf, quadro.barraTitulo);
         modulo->defineSaida(&*pdf);
     }
