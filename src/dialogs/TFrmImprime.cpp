@@ -57,7 +57,9 @@ TFrmImprime::TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelato
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setFont(QFont(QStringLiteral("Bookman Old Style"), 11));
+    QFont bookman(QStringLiteral("Bookman Old Style"), 10);
+    bookman.setStyleHint(QFont::Serif);
+    ListView1->setFont(bookman);
     const QVector<DescricaoQuadro> &lista = quadros();
     for (int i = 0; i < lista.size(); ++i) {
         auto *item = new QTreeWidgetItem(ListView1, {numeroListado(lista[i].numero), lista[i].barraTitulo,
