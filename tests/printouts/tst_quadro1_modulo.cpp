@@ -2,7 +2,6 @@
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "printouts/ModuloRelatorio.h"
-#include "printouts/SaidaRelatorio.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
 #include "report/ItemRotulo.h"
 #include "run/JanelaEspera.h"
@@ -10,44 +9,13 @@
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
 #include "support/Referencia.h"
+#include "support/SaidaPdfTeste.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
-#include <QProcess>
 #include <QtTest>
 
 using namespace ensino;
 
 namespace {
-
-// Writes the report to a PDF and counts its pages.
-class SaidaTeste : public SaidaRelatorio {
-public:
-    explicit SaidaTeste(QString caminho) : m_caminho(std::move(caminho)) {}
-    void imprime(Relatorio &relatorio) override
-    {
-        const RelatorioPreparado p = relatorio.prepara();
-        p.gravaPdf(m_caminho);
-        paginas = p.paginas();
-        descricao = p.descreve();
-        ++vezes;
-    }
-    int paginas = 0;
-    int vezes = 0;
-    QString descricao;
-
-private:
-    QString m_caminho;
-};
-
-QString textoDoPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 int esperasAbertas = 0;
 struct EsperaContada : JanelaEspera {
@@ -68,16 +36,7 @@ private Q_SLOTS:
         banco = pasta.caminho(QStringLiteral("q1m.fdb"));
         fb::Conexao c;
         c.conecta(teste::criaBancoTeste(banco));
-        QImage logo(40, 40, QImage::Format_RGB32);
-        logo.fill(Qt::darkGreen);
-        QByteArray png;
-        QBuffer buf(&png);
-        buf.open(QIODevice::WriteOnly);
-        logo.save(&buf, "PNG");
-        c.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, ENDERE, MEXER, EMPRESA) VALUES "
-                                 "('12.345.678/0001-90', 'PREFEITURA MUNICIPAL DE SÃO TESTE', 'Praça da Matriz, 1', "
-                                 "'2022', 1)"));
-        c.executa(QStringLiteral("INSERT INTO LOGO (LOGO, MOSTRA) VALUES (?, 'S')"), {png});
+        teste::cadastraEntidade(c);
         c.executa(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1711.51.00.00', 'Cota-Parte do FPM')"));
         teste::DiarioTeste(c)
             .lanca("2022-01-02", 1, "521110000", "1234.56", "0", {{"CODRE", "1113031101"}})
@@ -92,14 +51,14 @@ private Q_SLOTS:
     {
         TdmQuadroEnsino1_2021 modulo(banco);
         QCOMPARE(modulo.VEXA_EMPRESA(), QStringLiteral("1"));
-        SaidaTeste saida(pasta.caminho(QStringLiteral("q1.pdf")));
+        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("q1.pdf")));
         modulo.defineSaida(&saida);
         QVERIFY(modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
                                QDate(2022, 3, 31), true));
         QCOMPARE(esperasAbertas, 0);
         QCOMPARE(saida.vezes, 1);
         QCOMPARE(saida.paginas, 2); // each section on its own page
-        const QString texto = textoDoPdf(pasta.caminho(QStringLiteral("q1.pdf")));
+        const QString texto = teste::textoDoPdf(pasta.caminho(QStringLiteral("q1.pdf")));
         for (const char *esperado :
              {"Receitas de Impostos", "Base de Cálculo para Aplicação no Ensino", "Anexo I",
               "PREFEITURA MUNICIPAL DE SÃO TESTE", "Ensino Exercício:", "Período: 01/01/2022",
@@ -116,12 +75,12 @@ private Q_SLOTS:
     void unidadeMil()
     {
         TdmQuadroEnsino1_2021 modulo(banco);
-        SaidaTeste saida(pasta.caminho(QStringLiteral("q1mil.pdf")));
+        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("q1mil.pdf")));
         modulo.defineSaida(&saida);
         modulo.grUnidIndex = 1;
         modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31),
                        true);
-        const QString texto = textoDoPdf(pasta.caminho(QStringLiteral("q1mil.pdf")));
+        const QString texto = teste::textoDoPdf(pasta.caminho(QStringLiteral("q1mil.pdf")));
         QVERIFY(texto.contains(QStringLiteral("R$ 1000")));
         QVERIFY(texto.contains(QStringLiteral("2,50")));
     }
@@ -138,7 +97,7 @@ private Q_SLOTS:
     void diarioNaoAlcancaOPeriodo()
     {
         TdmQuadroEnsino1_2021 modulo(banco);
-        SaidaTeste saida(pasta.caminho(QStringLiteral("nada.pdf")));
+        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("nada.pdf")));
         modulo.defineSaida(&saida);
         modulo.imprime(QStringLiteral("a"), QStringLiteral("b"), QDate(2022, 1, 1), QDate(2022, 3, 31), false);
         const int linhas = modulo.cdsQ1.linhas();

@@ -2,46 +2,20 @@
 // the FUNDEB complement sub-report, PDF read back.
 #include "host/Erro.h"
 #include "host/FbConexao.h"
-#include "printouts/SaidaRelatorio.h"
 #include "printouts/TdmQuadroEnsino2_2021.h"
 #include "report/ItemRotulo.h"
 #include "run/JanelaEspera.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
+#include "support/SaidaPdfTeste.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace ensino;
 
 namespace {
-
-class SaidaTeste : public SaidaRelatorio {
-public:
-    explicit SaidaTeste(QString caminho) : m_caminho(std::move(caminho)) {}
-    void imprime(Relatorio &relatorio) override
-    {
-        const RelatorioPreparado p = relatorio.prepara();
-        p.gravaPdf(m_caminho);
-        paginas = p.paginas();
-        descricao = p.descreve();
-    }
-    int paginas = 0;
-    QString descricao;
-
-private:
-    QString m_caminho;
-};
-
-QString textoDoPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 int esperasCriadas = 0;
 struct EsperaContada : JanelaEspera {
@@ -81,7 +55,7 @@ class TesteModuloQuadro2 : public QObject {
     QString banco;
 
     // Runs the statement for the first quarter into a PDF and returns the output.
-    void imprime(TdmQuadroEnsino2_2021 &modulo, SaidaTeste &saida)
+    void imprime(TdmQuadroEnsino2_2021 &modulo, teste::SaidaPdfTeste &saida)
     {
         modulo.defineSaida(&saida);
         QVERIFY(modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
@@ -94,9 +68,8 @@ private Q_SLOTS:
         banco = pasta.caminho(QStringLiteral("q2m.fdb"));
         fb::Conexao c;
         c.conecta(teste::criaBancoTeste(banco));
+        teste::cadastraEntidade(c);
         for (const char *sql : {
-                 "INSERT INTO CADCLI (CGC, CLNT1, ENDERE, MEXER, EMPRESA) VALUES ('12.345.678/0001-90', "
-                 "'PREFEITURA MUNICIPAL DE SÃO TESTE', 'Praça da Matriz, 1', '2022', 1)",
                  "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('02', 'Recursos Vinculados')",
                  "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('05', 'Transferências Vinculadas')",
                  "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('200', '000', 'Salário-Educação')",
@@ -136,9 +109,9 @@ private Q_SLOTS:
     void imprimeEmPdf()
     {
         TdmQuadroEnsino2_2021 modulo(banco);
-        SaidaTeste saida(pasta.caminho(QStringLiteral("q2.pdf")));
+        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("q2.pdf")));
         imprime(modulo, saida);
-        const QString texto = textoDoPdf(pasta.caminho(QStringLiteral("q2.pdf")));
+        const QString texto = teste::textoDoPdf(pasta.caminho(QStringLiteral("q2.pdf")));
         for (const char *esperado :
              {"Relatório das Receitas Vinculadas de Educação", "Anexo II", "Período: 01/01/2022", "31/03/2022",
               "Fonte", "Recurso", "Cód.", "Aplic.", "Classificação Econômica da Receita", "Previsão Atualizada",
@@ -179,7 +152,7 @@ private Q_SLOTS:
     void cabecalhosDasFontes()
     {
         TdmQuadroEnsino2_2021 modulo(banco);
-        SaidaTeste saida(pasta.caminho(QStringLiteral("fontes.pdf")));
+        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("fontes.pdf")));
         imprime(modulo, saida);
         const QVector<TextoImpresso> impressos = textos(saida.descricao);
         // the header's texts in the three amount columns, by the column's right edge

@@ -1,44 +1,16 @@
 // The Quadro 3 report module end to end: run frame, layout, PDF read back, zebra shading.
 #include "host/FbConexao.h"
-#include "printouts/SaidaRelatorio.h"
 #include "printouts/TdmQuadroEnsino3_2021.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
+#include "support/SaidaPdfTeste.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace ensino;
 
 namespace {
-
-class SaidaPdf : public SaidaRelatorio {
-public:
-    explicit SaidaPdf(QString caminho) : m_caminho(std::move(caminho)) {}
-    void imprime(Relatorio &relatorio) override
-    {
-        const RelatorioPreparado p = relatorio.prepara();
-        p.gravaPdf(m_caminho);
-        paginas = p.paginas();
-    }
-    int paginas = 0;
-
-private:
-    QString m_caminho;
-};
-
-// The PDF's text, page by page.
-QStringList paginasDoPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
-        paginas.removeLast();
-    return paginas;
-}
 
 // The first line of the text that contains `marca`.
 QString linhaCom(const QString &texto, const QString &marca)
@@ -71,9 +43,8 @@ private Q_SLOTS:
         banco = pasta.caminho(QStringLiteral("q3m.fdb"));
         fb::Conexao c;
         c.conecta(teste::criaBancoTeste(banco));
+        teste::cadastraEntidade(c);
         for (const char *sql : {
-                 "INSERT INTO CADCLI (CGC, CLNT1, ENDERE, MEXER, EMPRESA) VALUES ('12.345.678/0001-90', "
-                 "'PREFEITURA MUNICIPAL DE SÃO TESTE', 'Praça da Matriz, 1', '2022', 1)",
                  "INSERT INTO FONGRUPO VALUES ('01', 'TESOURO')",
                  "INSERT INTO FONGRUPO VALUES ('02', 'TRANSFERÊNCIAS E CONVÊNIOS ESTADUAIS-VINCULADOS')",
                  "INSERT INTO VINCODIGO VALUES ('220', '000', 'ENSINO - RECURSOS PRÓPRIOS')",
@@ -117,12 +88,12 @@ private Q_SLOTS:
     {
         TdmQuadroEnsino3_2021 modulo(banco);
         const QString arquivo = pasta.caminho(QStringLiteral("q3.pdf"));
-        SaidaPdf saida(arquivo);
+        teste::SaidaPdfTeste saida(arquivo);
         modulo.defineSaida(&saida);
         QVERIFY(modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
                                QDate(2022, 3, 31), true));
         QCOMPARE(modulo.cdsQ3.linhas(), 38);
-        const QStringList paginas = paginasDoPdf(arquivo);
+        const QStringList paginas = teste::paginasDoPdf(arquivo);
         QCOMPARE(paginas.size(), saida.paginas);
         QVERIFY(paginas.size() >= 3); // section 1 runs over two pages
         const QString n = QString::number(paginas.size());

@@ -2,47 +2,19 @@
 #include "generators/TEnsinoQ4.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
-#include "printouts/SaidaRelatorio.h"
 #include "printouts/TdmQuadroEnsino4_2021.h"
 #include "run/JanelaEspera.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
+#include "support/SaidaPdfTeste.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace ensino;
 
 namespace {
-
-class SaidaTeste : public SaidaRelatorio {
-public:
-    explicit SaidaTeste(QString caminho) : m_caminho(std::move(caminho)) {}
-    void imprime(Relatorio &relatorio) override
-    {
-        const RelatorioPreparado p = relatorio.prepara();
-        p.gravaPdf(m_caminho);
-        paginas = p.paginas();
-        ++vezes;
-    }
-    int paginas = 0;
-    int vezes = 0;
-
-private:
-    QString m_caminho;
-};
-
-QString textoDoPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Every wait window shown, with the period end the generator unit held at that moment.
 QStringList esperas;
@@ -56,20 +28,6 @@ struct EsperaContada : JanelaEspera {
     ~EsperaContada() override { --esperasAbertas; }
 };
 
-void cadastraEntidade(fb::Conexao &c)
-{
-    QImage logo(40, 40, QImage::Format_RGB32);
-    logo.fill(Qt::darkBlue);
-    QByteArray png;
-    QBuffer buf(&png);
-    buf.open(QIODevice::WriteOnly);
-    logo.save(&buf, "PNG");
-    c.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, ENDERE, MEXER, EMPRESA) VALUES "
-                             "('12.345.678/0001-90', 'PREFEITURA MUNICIPAL DE SÃO TESTE', 'Praça da Matriz, 1', "
-                             "'2022', 1)"));
-    c.executa(QStringLiteral("INSERT INTO LOGO (LOGO, MOSTRA) VALUES (?, 'S')"), {png});
-}
-
 } // namespace
 
 class TesteModuloQuadro4 : public QObject {
@@ -80,13 +38,13 @@ class TesteModuloQuadro4 : public QObject {
     QString imprimeEmPdf(const QString &base, const QString &nome, int *paginas = nullptr)
     {
         TdmQuadroEnsino4_2021 modulo(base);
-        SaidaTeste saida(pasta.caminho(nome));
+        teste::SaidaPdfTeste saida(pasta.caminho(nome));
         modulo.defineSaida(&saida);
         modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31),
                        true);
         if (paginas)
             *paginas = saida.paginas;
-        return textoDoPdf(pasta.caminho(nome));
+        return teste::textoDoPdf(pasta.caminho(nome));
     }
 
 private Q_SLOTS:
@@ -95,7 +53,7 @@ private Q_SLOTS:
         banco = pasta.caminho(QStringLiteral("q4m.fdb"));
         fb::Conexao c;
         c.conecta(teste::criaBancoTeste(banco));
-        cadastraEntidade(c);
+        teste::cadastraEntidade(c);
         for (const char *sql : {
                  "INSERT INTO TABEMPRESA (EMPRESA, NOME, ADM) VALUES (1, 'PREFEITURA MUNICIPAL DE SÃO TESTE', 'D')",
                  "INSERT INTO TABEMPRESA (EMPRESA, NOME, ADM) VALUES (2, 'AUTARQUIA MUNICIPAL DE ENSINO', 'I')",
@@ -189,7 +147,7 @@ private Q_SLOTS:
     void diarioNaoAlcancaOPeriodo()
     {
         TdmQuadroEnsino4_2021 modulo(banco);
-        SaidaTeste saida(pasta.caminho(QStringLiteral("nada.pdf")));
+        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("nada.pdf")));
         modulo.defineSaida(&saida);
         try {
             modulo.imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
@@ -211,7 +169,7 @@ private Q_SLOTS:
         {
             fb::Conexao c;
             c.conecta(teste::criaBancoTeste(vazio));
-            cadastraEntidade(c);
+            teste::cadastraEntidade(c);
             teste::DiarioTeste(c).lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}});
         }
         int paginas = 0;
