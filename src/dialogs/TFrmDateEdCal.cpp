@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace ensino {
@@ -57,6 +58,7 @@ std::optional<QDate> TFrmDateEdCal::escolhe(const QRect &controle, const QDate &
     move(posicao(controle, tela->availableVirtualGeometry()));
     seleciona(inicial.isValid() ? inicial : QDate::currentDate());
     m_autoOculta = autoOculta;
+    m_ativada = false;
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return m_data;
@@ -193,8 +195,19 @@ void TFrmDateEdCal::keyPressEvent(QKeyEvent *evento)
 void TFrmDateEdCal::changeEvent(QEvent *evento)
 {
     QDialog::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && m_autoOculta && isVisible() && !isActiveWindow())
-        reject();
+    if (evento->type() != QEvent::ActivationChange || !isVisible())
+        return;
+    if (isActiveWindow()) {
+        m_ativada = true;
+        return;
+    }
+    // Lost the focus after having had it; checked once the activation settled, since closing by a
+    // choice also deactivates the window.
+    if (m_autoOculta && m_ativada)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !isActiveWindow())
+                reject();
+        });
 }
 
 } // namespace ensino

@@ -54,6 +54,7 @@ private:
     QToolButton *m_fechar;
     QDate m_data;
     bool m_autoOculta = true;
+    bool m_ativada = false;
     QPoint m_arrasto;
 };
 

@@ -1,5 +1,6 @@
 // The date edit box: typed texts completed on exit, no-date value, keys, calendar placement and
 // month arrows.
+#include "dialogs/AcaoModal.h"
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmDateEdCal.h"
 
@@ -146,6 +147,36 @@ private Q_SLOTS:
         cal.seleciona(inicio);
         cal.moveMes(sentido, Qt::KeyboardModifiers(modificadores));
         QCOMPARE(cal.selecionada(), esperado);
+    }
+
+    // "C" opens the calendar on the box's date; a day of the previous month shown in the first
+    // week is picked, and Enter puts it into the box.
+    void calendarioPeloTeclado()
+    {
+        caixa->setDate(QDate(2022, 3, 15));
+        caixa->setFocus();
+        QString legenda;
+        bool abriu = false;
+        teste::quandoModal<TFrmDateEdCal>(
+            [&](TFrmDateEdCal *cal) {
+                legenda = cal->legenda();
+                QTest::mouseClick(cal, Qt::LeftButton, {}, cal->celula(0, 0).center());
+                QTest::keyClick(cal, Qt::Key_Return);
+            },
+            &abriu);
+        QTest::keyClick(caixa, Qt::Key_C);
+        QVERIFY(abriu);
+        QCOMPARE(legenda, QStringLiteral("Março/2022"));
+        QCOMPARE(caixa->text(), QStringLiteral("27/02/2022"));
+        QCOMPARE(caixa->Date(), QDate(2022, 2, 27));
+
+        teste::quandoModal<TFrmDateEdCal>([](TFrmDateEdCal *cal) { QTest::keyClick(cal, Qt::Key_Escape); }, &abriu);
+        janela.activateWindow(); // what the window manager does when the calendar closes
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_C);
+        QVERIFY(abriu);
+        QCOMPARE(caixa->Date(), QDate(2022, 2, 27));
     }
 
     void gradeComecaNoDomingo()

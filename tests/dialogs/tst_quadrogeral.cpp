@@ -176,6 +176,25 @@ private Q_SLOTS:
         gravaIni({});
     }
 
+    void ajuda()
+    {
+        const QString aviso = QStringLiteral("O Arquivo de Ajuda do Módulo Ensino (VEXA_HELP_ENSINO.chm), \r\nNão foi "
+                                             "Encontrado, uma Atualização do Item \"Arquivo de Ajuda do Módulo Ensino\".");
+        TFrmImprime lista(conexao, mensagens, &saida);
+        lista.findChild<QPushButton *>()->click();
+        QCOMPARE(mensagens.textos(), QStringList{aviso});
+        QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Arquivo de Ajuda"));
+        QCOMPARE(mensagens.mensagens().first().icone, IconeMensagem::Aviso);
+
+        auto semTopico = abre(7); // Quadro 7 has no help topic: nothing happens
+        semTopico->btnAjuda->click();
+        QCOMPARE(mensagens.textos().size(), 1);
+        auto comTopico = abre(0);
+        QCOMPARE(comTopico->FHelpTopic(), QStringLiteral("::/IDH_Topic2130.htm"));
+        comTopico->btnAjuda->click();
+        QCOMPARE(mensagens.textos().size(), 2);
+    }
+
     void cliqueNaLista_data()
     {
         QTest::addColumn<int>("linha"); // -1: the empty area under the rows
