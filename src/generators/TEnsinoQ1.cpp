@@ -36,17 +36,15 @@ QString consulta(const QString &alias, bool debitoMenosCredito, const QString &w
         + QStringLiteral(" GROUP BY P.CODRE, R.NOMRE ");
 }
 
-void defineCampos(TabelaLinhas &cds)
-{
-    cds.defineCampo(QStringLiteral("QUADRO"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("SEQ"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("RECEITA"), TipoCampo::Texto, 13);
-    cds.defineCampo(QStringLiteral("TITULO"), TipoCampo::Texto, 255);
-    cds.defineCampo(QStringLiteral("PREV_INICIAL"), TipoCampo::Real);
-    cds.defineCampo(QStringLiteral("PREV_ATUAL"), TipoCampo::Real);
-    cds.defineCampo(QStringLiteral("ACUMULADO"), TipoCampo::Real);
-    cds.criaTabela();
-}
+const QVector<DefCampo> kCampos = {
+    {QStringLiteral("QUADRO"), TipoCampo::Inteiro},
+    {QStringLiteral("SEQ"), TipoCampo::Inteiro},
+    {QStringLiteral("RECEITA"), TipoCampo::Texto, 13},
+    {QStringLiteral("TITULO"), TipoCampo::Texto, 255},
+    {QStringLiteral("PREV_INICIAL"), TipoCampo::Real},
+    {QStringLiteral("PREV_ATUAL"), TipoCampo::Real},
+    {QStringLiteral("ACUMULADO"), TipoCampo::Real},
+};
 
 } // namespace
 
@@ -126,10 +124,7 @@ void TEnsinoQ1::InsereLinhas(int quadro, int seq, const Fragmentos &f, TabelaLin
 
 void TEnsinoQ1::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS)
 {
-    CDS.fecha();
-    if (!CDS.temDefinicoes())
-        defineCampos(CDS);
-    CDS.abre();
+    CDS.prepara(kCampos);
 
     auto codigos = [&](int quadro, int seq, const QStringList &lista) {
         InsereLinhas(quadro, seq, fragmentos(quadro, seq, lista), CDS, Conexao);

@@ -65,41 +65,29 @@ QString consulta(const QString &soma, const QString &alias, const QString &where
                          "R.NOMRE, T.CATEC");
 }
 
-void defineCampos(TabelaLinhas &cds)
-{
-    cds.defineCampo(QStringLiteral("QUADRO"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("SEQ"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("TITULO"), TipoCampo::Texto, 255);
-    cds.defineCampo(QStringLiteral("FONGRUPO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("FONGRUPODESC"), TipoCampo::Texto, 70);
-    cds.defineCampo(QStringLiteral("VINGRUPO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("VINCODIGO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("VINCODIGONOME"), TipoCampo::Texto, 70);
-    cds.defineCampo(QStringLiteral("CODRE"), TipoCampo::Texto, 13);
-    cds.defineCampo(QStringLiteral("CATEC"), TipoCampo::Texto, 13);
-    cds.defineCampo(QStringLiteral("NOMRE"), TipoCampo::Texto, 60);
-    cds.defineCampo(QStringLiteral("PREV_INICIAL"), TipoCampo::Real);
-    cds.defineCampo(QStringLiteral("PREV_ATUAL"), TipoCampo::Real);
-    cds.defineCampo(QStringLiteral("ACUMULADO"), TipoCampo::Real);
-    cds.criaTabela();
-}
+const QVector<DefCampo> kCampos = {
+    {QStringLiteral("QUADRO"), TipoCampo::Inteiro},
+    {QStringLiteral("SEQ"), TipoCampo::Inteiro},
+    {QStringLiteral("TITULO"), TipoCampo::Texto, 255},
+    {QStringLiteral("FONGRUPO"), TipoCampo::Texto, 3},
+    {QStringLiteral("FONGRUPODESC"), TipoCampo::Texto, 70},
+    {QStringLiteral("VINGRUPO"), TipoCampo::Texto, 3},
+    {QStringLiteral("VINCODIGO"), TipoCampo::Texto, 3},
+    {QStringLiteral("VINCODIGONOME"), TipoCampo::Texto, 70},
+    {QStringLiteral("CODRE"), TipoCampo::Texto, 13},
+    {QStringLiteral("CATEC"), TipoCampo::Texto, 13},
+    {QStringLiteral("NOMRE"), TipoCampo::Texto, 60},
+    {QStringLiteral("PREV_INICIAL"), TipoCampo::Real},
+    {QStringLiteral("PREV_ATUAL"), TipoCampo::Real},
+    {QStringLiteral("ACUMULADO"), TipoCampo::Real},
+};
 
-void defineCamposComplementacao(TabelaLinhas &cds)
-{
-    cds.defineCampo(QStringLiteral("QUADRO"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("SEQ"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("TITULO"), TipoCampo::Texto, 255);
-    cds.defineCampo(QStringLiteral("ACUMULADO"), TipoCampo::Real);
-    cds.criaTabela();
-}
-
-void preparaTabela(TabelaLinhas &cds, void (*define)(TabelaLinhas &))
-{
-    cds.fecha();
-    if (!cds.temDefinicoes())
-        define(cds);
-    cds.abre();
-}
+const QVector<DefCampo> kCamposComplementacao = {
+    {QStringLiteral("QUADRO"), TipoCampo::Inteiro},
+    {QStringLiteral("SEQ"), TipoCampo::Inteiro},
+    {QStringLiteral("TITULO"), TipoCampo::Texto, 255},
+    {QStringLiteral("ACUMULADO"), TipoCampo::Real},
+};
 
 // "(P.VINGRUPO = '260' AND P.VINCODIGO='701') OR ..."
 QString pares(const QList<std::pair<const char *, const char *>> &lista)
@@ -255,7 +243,7 @@ void TEnsinoQ2::insereTotal(int seq, const QString &titulo, const QString &where
 void TEnsinoQ2::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS, const QString &tipo)
 {
     Q_UNUSED(tipo); // the forecast option is carried for the callers; the rows do not depend on it
-    preparaTabela(CDS, defineCampos);
+    CDS.prepara(kCampos);
     InsereLinhas(1, 1, QStringLiteral("TRANSFERÊNCIAS"), fragmentos(1), CDS, Conexao);
     InsereLinhas(1, 2, QStringLiteral("APLICAÇÕES FINANCEIRAS"), fragmentos(2), CDS, Conexao);
     InsereLinhas(2, 3, QStringLiteral("TRANSFERÊNCIAS"), fragmentos(3), CDS, Conexao);
@@ -266,7 +254,7 @@ void TEnsinoQ2::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS, const QStrin
 
 void TEnsinoQ2::GeraQuadro2(fb::Conexao &Conexao, TabelaLinhas &CDS)
 {
-    preparaTabela(CDS, defineCamposComplementacao);
+    CDS.prepara(kCamposComplementacao);
     auto where = [](const QString &codigo, const QString &pares) {
         return QStringLiteral("WHERE (P.DATAE <= ") + parametros.DataFimSQL + QStringLiteral(") ")
             + QStringLiteral("AND (P.BALCO like '6212%' or P.BALCO like '62132%' or P.BALCO like '62139%') ")

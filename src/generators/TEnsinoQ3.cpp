@@ -51,24 +51,26 @@ QString consulta(const QString &alias, const QString &where)
         + where + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10 ") + QStringLiteral("ORDER BY 1,2,3,5,6,8");
 }
 
-void defineCampos(TabelaLinhas &cds)
+QVector<DefCampo> campos()
 {
-    cds.defineCampo(QStringLiteral("QUADRO"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("SEQ"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("FUNCAO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("SUBFUNCAO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("FUNCAONOME"), TipoCampo::Texto, 70);
-    cds.defineCampo(QStringLiteral("TITULO"), TipoCampo::Texto, 255);
-    cds.defineCampo(QStringLiteral("FONGRUPO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("FONGRUPODESC"), TipoCampo::Texto, 70);
-    cds.defineCampo(QStringLiteral("VINGRUPO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("VINCODIGO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("VINCODIGONOME"), TipoCampo::Texto, 70);
-    cds.defineCampo(QStringLiteral("CATEC"), TipoCampo::Texto, 13);
-    cds.defineCampo(QStringLiteral("NOME"), TipoCampo::Texto, 60);
+    QVector<DefCampo> c = {
+        {QStringLiteral("QUADRO"), TipoCampo::Inteiro},
+        {QStringLiteral("SEQ"), TipoCampo::Inteiro},
+        {QStringLiteral("FUNCAO"), TipoCampo::Texto, 3},
+        {QStringLiteral("SUBFUNCAO"), TipoCampo::Texto, 3},
+        {QStringLiteral("FUNCAONOME"), TipoCampo::Texto, 70},
+        {QStringLiteral("TITULO"), TipoCampo::Texto, 255},
+        {QStringLiteral("FONGRUPO"), TipoCampo::Texto, 3},
+        {QStringLiteral("FONGRUPODESC"), TipoCampo::Texto, 70},
+        {QStringLiteral("VINGRUPO"), TipoCampo::Texto, 3},
+        {QStringLiteral("VINCODIGO"), TipoCampo::Texto, 3},
+        {QStringLiteral("VINCODIGONOME"), TipoCampo::Texto, 70},
+        {QStringLiteral("CATEC"), TipoCampo::Texto, 13},
+        {QStringLiteral("NOME"), TipoCampo::Texto, 60},
+    };
     for (const QString &v : kValores)
-        cds.defineCampo(v, TipoCampo::Real);
-    cds.criaTabela();
+        c.append({v, TipoCampo::Real});
+    return c;
 }
 
 } // namespace
@@ -126,10 +128,7 @@ void TEnsinoQ3::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS, const QStrin
 {
     ExclusaoDespesa = QUADRO == QLatin1String("3") ? kExclusaoQuadro3 : QString();
 
-    CDS.fecha();
-    if (!CDS.temDefinicoes())
-        defineCampos(CDS);
-    CDS.abre();
+    CDS.prepara(campos());
 
     InsereLinhas(1, 1, QStringLiteral("FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO"),
                  fragmentos(QStringLiteral("  AND ((") + kSubfuncao + QStringLiteral(" >= 361) ") + QStringLiteral("  AND (")

@@ -78,32 +78,30 @@ Consultas consultas(int quadro, int seq, const QString &filtroAbertura, const QS
             consulta(kDebitos, QStringLiteral("SAIDAS"), filtroMovimento)};
 }
 
-void defineCampos(TabelaLinhas &cds)
-{
-    cds.defineCampo(QStringLiteral("QUADRO"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("SEQ"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("ADM"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("FONGRUPO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("FONGRUPODESC"), TipoCampo::Texto, 70);
-    cds.defineCampo(QStringLiteral("UG"), TipoCampo::Inteiro);
-    cds.defineCampo(QStringLiteral("NOMEEMPRESA"), TipoCampo::Texto, 80);
-    cds.defineCampo(QStringLiteral("GRUPO"), TipoCampo::Texto, 60);
-    cds.defineCampo(QStringLiteral("TITULO"), TipoCampo::Texto, 255);
-    cds.defineCampo(QStringLiteral("VINGRUPO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("VINCODIGO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("VINCODIGONOME"), TipoCampo::Texto, 70);
-    cds.defineCampo(QStringLiteral("BANCO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("AGENCIA"), TipoCampo::Texto, 6);
-    cds.defineCampo(QStringLiteral("CONTA"), TipoCampo::Texto, 12);
-    cds.defineCampo(QStringLiteral("CONTANOME"), TipoCampo::Texto, 16);
-    cds.defineCampo(QStringLiteral("SALDO_ANT"), TipoCampo::Real);
-    cds.defineCampo(QStringLiteral("ENTRADAS"), TipoCampo::Real);
-    cds.defineCampo(QStringLiteral("SAIDAS"), TipoCampo::Real);
-    cds.defineCampo(QStringLiteral("SALDO"), TipoCampo::Real);
-    cds.defineCampo(QStringLiteral("TIPO"), TipoCampo::Texto, 3);
-    cds.defineCampo(QStringLiteral("TIPOANT"), TipoCampo::Texto, 3);
-    cds.criaTabela();
-}
+const QVector<DefCampo> kCampos = {
+    {QStringLiteral("QUADRO"), TipoCampo::Inteiro},
+    {QStringLiteral("SEQ"), TipoCampo::Inteiro},
+    {QStringLiteral("ADM"), TipoCampo::Texto, 3},
+    {QStringLiteral("FONGRUPO"), TipoCampo::Texto, 3},
+    {QStringLiteral("FONGRUPODESC"), TipoCampo::Texto, 70},
+    {QStringLiteral("UG"), TipoCampo::Inteiro},
+    {QStringLiteral("NOMEEMPRESA"), TipoCampo::Texto, 80},
+    {QStringLiteral("GRUPO"), TipoCampo::Texto, 60},
+    {QStringLiteral("TITULO"), TipoCampo::Texto, 255},
+    {QStringLiteral("VINGRUPO"), TipoCampo::Texto, 3},
+    {QStringLiteral("VINCODIGO"), TipoCampo::Texto, 3},
+    {QStringLiteral("VINCODIGONOME"), TipoCampo::Texto, 70},
+    {QStringLiteral("BANCO"), TipoCampo::Texto, 3},
+    {QStringLiteral("AGENCIA"), TipoCampo::Texto, 6},
+    {QStringLiteral("CONTA"), TipoCampo::Texto, 12},
+    {QStringLiteral("CONTANOME"), TipoCampo::Texto, 16},
+    {QStringLiteral("SALDO_ANT"), TipoCampo::Real},
+    {QStringLiteral("ENTRADAS"), TipoCampo::Real},
+    {QStringLiteral("SAIDAS"), TipoCampo::Real},
+    {QStringLiteral("SALDO"), TipoCampo::Real},
+    {QStringLiteral("TIPO"), TipoCampo::Texto, 3},
+    {QStringLiteral("TIPOANT"), TipoCampo::Texto, 3},
+};
 
 } // namespace
 
@@ -187,10 +185,7 @@ void TEnsinoQ4::InsereLinhas(int quadro, int seq, const QString &grupo, const QS
 
 void TEnsinoQ4::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS)
 {
-    CDS.fecha();
-    if (!CDS.temDefinicoes())
-        defineCampos(CDS);
-    CDS.abre();
+    CDS.prepara(kCampos);
 
     struct Secao {
         int quadro, seq;

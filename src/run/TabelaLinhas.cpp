@@ -47,6 +47,17 @@ void TabelaLinhas::criaTabela()
     m_aberta = true;
 }
 
+void TabelaLinhas::prepara(const QVector<DefCampo> &definicoes)
+{
+    fecha();
+    if (!temDefinicoes()) {
+        for (const DefCampo &d : definicoes)
+            defineCampo(d.nome, d.tipo, d.tamanho);
+        criaTabela();
+    }
+    abre();
+}
+
 int TabelaLinhas::indiceCampo(const QString &nome) const
 {
     const QString limpo = nome.trimmed();

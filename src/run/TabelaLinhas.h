@@ -30,6 +30,10 @@ public:
     bool temDefinicoes() const { return !m_campos.isEmpty(); }
     void defineCampo(const QString &nome, TipoCampo tipo, int tamanho = 0);
     void criaTabela(); // creates the (empty) table from the definitions and opens it
+    // A generator's table preparation: close; when the table has no field definitions yet,
+    // define these and create it; open. Later runs keep the first definition (and the rows the
+    // caller left in the table).
+    void prepara(const QVector<DefCampo> &definicoes);
     const QVector<DefCampo> &campos() const { return m_campos; }
     int indiceCampo(const QString &nome) const; // case-insensitive; -1 when absent
     int campoObrigatorio(const QString &nome) const; // as indiceCampo, raises Erro when absent
