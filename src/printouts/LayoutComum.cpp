@@ -58,11 +58,12 @@ void regra(Banda &banda, double topo, const Margens &m, double pontos)
     banda.linha(m.esquerda, topo, m.direita - m.esquerda, pontos);
 }
 
-ItemRotulo *rodape(Banda &rodape, const Margens &m, const QString &versao)
+ItemRotulo *rodape(Banda &rodape, const Margens &m, const QString &versao, double topoRegra)
 {
-    regra(rodape, 1.0, m);
-    ItemRotulo *rotulo = rodape.rotulo(QRectF(m.esquerda, 2.0, m.direita - m.esquerda - 45, 3.6), versao, kRoman8);
-    rodape.paginaDeTotal(QRectF(m.direita - 40, 2.0, 40, 3.6), kRoman8);
+    regra(rodape, topoRegra, m);
+    ItemRotulo *rotulo =
+        rodape.rotulo(QRectF(m.esquerda, topoRegra + 1.0, m.direita - m.esquerda - 45, 3.6), versao, kRoman8);
+    rodape.paginaDeTotal(QRectF(m.direita - 40, topoRegra + 1.0, 40, 3.6), kRoman8);
     return rotulo;
 }
 

@@ -47,8 +47,9 @@ ItemRotulo *titulo(Banda &banda, double topo, const Margens &m, const QString &t
 ItemRotulo *unidade(Banda &banda, double topo, double direita);
 // A rule across the layout.
 void regra(Banda &banda, double topo, const Margens &m, double pontos = 0.75);
-// Footer: rule, the version label at the left, "Página n de m" at the right. Returns the label.
-ItemRotulo *rodape(Banda &rodape, const Margens &m, const QString &versao);
+// Footer: a rule at `topoRegra`, under it the version label at the left and "Página n de m" at
+// the right. Returns the label.
+ItemRotulo *rodape(Banda &rodape, const Margens &m, const QString &versao, double topoRegra);
 // A signature block (hidden until the report start shows it), 64 x 20.6 mm at (esquerda, topo).
 BlocoAssinatura assinatura(Banda &sumario, double esquerda, double topo);
 

@@ -33,9 +33,9 @@ void ModuloRelatorio::montaCabecalho(const Margens &m, const QString &anexo, dou
     m_unidade = layout::unidade(m_relatorio.cabecalhoPagina(), topoUnidade, m.direita);
 }
 
-void ModuloRelatorio::montaRodape(const Margens &m, const QString &versao)
+void ModuloRelatorio::montaRodape(const Margens &m, const QString &versao, double topoRegra)
 {
-    m_labelVersao = layout::rodape(m_relatorio.rodapePagina(), m, versao);
+    m_labelVersao = layout::rodape(m_relatorio.rodapePagina(), m, versao, topoRegra);
 }
 
 void ModuloRelatorio::montaAssinaturas(double topo, double esquerda, double centro, double direita)

@@ -58,7 +58,7 @@ protected:
 
     // Layout pieces every module places; the subclass builds the rest of its layout.
     void montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade);
-    void montaRodape(const Margens &m, const QString &versao);
+    void montaRodape(const Margens &m, const QString &versao, double topoRegra);
     void montaAssinaturas(double topo, double esquerda, double centro, double direita);
 
     fb::Conexao _Conn;

@@ -86,7 +86,7 @@ void TdmQuadroEnsino1_2021::montaLayout()
 
     r.rodapePagina().defineAltura(11.9);
     montaRodape(kMargens, QStringLiteral("Receitas de Impostos - Base de Cálculo para Aplicação no Ensino -  "
-                                         "(Layout de acordo com Quadro 1 - CORVEX)"));
+                                         "(Layout de acordo com Quadro 1 - CORVEX)"), 1.0);
     r.sumario().defineAltura(68.5);
     montaAssinaturas(40.0, 37.3, 104.2, 171.7);
 }

@@ -140,7 +140,7 @@ void TdmQuadroEnsino2_2021::montaLayout()
         det.campo(caixaValor(i, 0.3, 3.6), QString::fromLatin1(kColunas[i]), kTexto, Alinhamento::Direita, kValor);
 
     r.rodapePagina().defineAltura(17.7);
-    montaRodape(kMargens, QStringLiteral("Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - CORVEX)"));
+    montaRodape(kMargens, QStringLiteral("Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - CORVEX)"), 6.9);
 
     Banda &sumario = r.sumario();
     sumario.defineAltura(77.3);

@@ -133,7 +133,7 @@ void TdmQuadroEnsino3_2021::montaLayout()
     det.antesDeImprimir([zebra](const Contexto &) { zebra->defineVisivel(!zebra->visivel()); });
 
     r.rodapePagina().defineAltura(17.7);
-    montaRodape(kMargens, QStringLiteral("Despesas com Educação  -  (Layout de acordo com Quadro 3 - CORVEX)"));
+    montaRodape(kMargens, QStringLiteral("Despesas com Educação  -  (Layout de acordo com Quadro 3 - CORVEX)"), 6.9);
 
     Banda &sumario = r.sumario();
     sumario.defineAltura(80.2);

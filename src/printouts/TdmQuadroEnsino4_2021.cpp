@@ -76,13 +76,9 @@ void TdmQuadroEnsino4_2021::montaLayout()
     montaGrupos();
     montaDetalhe();
 
-    Banda &rodape = r.rodapePagina();
-    rodape.defineAltura(17.7);
-    montaRodape(kMargens, QStringLiteral("Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - CORVEX)"));
-    // This layout's footer rule sits at 6.9 mm.
-    const double abaixo = 6.9 - rodape.itens().front()->caixa().top();
-    for (const auto &item : rodape.itens())
-        item->defineCaixa(item->caixa().translated(0, abaixo));
+    r.rodapePagina().defineAltura(17.7);
+    montaRodape(kMargens, QStringLiteral("Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - CORVEX)"),
+                6.9);
 
     r.sumario().defineAltura(61.4);
     montaAssinaturas(33.9, 42.1, 109.0, 176.5);
