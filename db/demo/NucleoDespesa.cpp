@@ -12,9 +12,10 @@ namespace ensino::db::demo {
 
 namespace {
 
-QDate ateFimDoAno(const QDate &d)
+// Events of the year stay in the year: a date that would fall in the next one is its 31 December.
+QDate ateFimDoAno(const QDate &d, int ano)
 {
-    return std::min(d, QDate(d.year(), 12, 31));
+    return std::min(d, QDate(ano, 12, 31));
 }
 
 // Payroll is committed, liquidated and paid every month; other lines once a quarter. The last
@@ -34,12 +35,12 @@ void executaFicha(ContextoNucleo &c, const Ficha &f)
 
         const qint64 liquidado = ultimo && !f.pessoal() ? empenhado * 4 / 5 : empenhado;
         const QDate dataLiquidacao =
-            ateFimDoAno(dataEmpenho.addDays(f.pessoal() ? c.sorteio.inteiro(10, 18) : c.sorteio.inteiro(20, 40)));
+            ateFimDoAno(dataEmpenho.addDays(f.pessoal() ? c.sorteio.inteiro(10, 18) : c.sorteio.inteiro(20, 40)), c.ano);
         liquida(c.e, f, dataLiquidacao, liquidado);
 
         const bool pagaNoAno = !ultimo || (f.pessoal() && !f.catec.startsWith(QLatin1String("3.1.90.13")));
         if (pagaNoAno)
-            paga(c.e, f, ateFimDoAno(dataLiquidacao.addDays(c.sorteio.inteiro(1, 8))), liquidado);
+            paga(c.e, f, ateFimDoAno(dataLiquidacao.addDays(c.sorteio.inteiro(1, 8)), c.ano), liquidado);
     }
 }
 

@@ -1,9 +1,8 @@
 #include "report/FormatoExibicao.h"
 
 #include <QStringList>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace ensino {
 
@@ -80,12 +79,13 @@ Secao leSecao(const QString &texto)
 // `decimais` decimals: the integer digits (no leading zeros) and exactly `decimais` decimals.
 void arredonda(double valor, int decimais, QString &inteiro, QString &fracao)
 {
+    // std::to_chars ignores the C locale (printf would write "1,23e+06" under pt_BR).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(valor));
-    const QString texto = QString::fromLatin1(buffer);
+    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(valor), std::chars_format::scientific, 17).ptr;
+    const QString texto = QString::fromLatin1(buffer, int(fim - buffer));
     const int e = texto.indexOf(QLatin1Char('e'));
     QString digitos = texto.left(e).remove(QLatin1Char('.'));
-    int antesDoPonto = std::atoi(buffer + e + 1) + 1;
+    int antesDoPonto = texto.mid(e + 1).toInt() + 1;
     if (antesDoPonto < 0) {
         digitos.prepend(QString(-antesDoPonto, QLatin1Char('0')));
         antesDoPonto = 0;

@@ -500,6 +500,13 @@ private Q_SLOTS:
         QVERIFY(saida.contains(destino + QStringLiteral("/ARQ2023/VEXA2023.FDB")));
         QVERIFY(saida.contains(destino + QStringLiteral("/VEXA.INI")));
         QVERIFY(QFile::exists(destino + QStringLiteral("/ARQ2023/VEXA2023.FDB")));
+        // every event of this seed stays within the year, and the first quarter printed
+        fb::Conexao c;
+        c.conecta(teste::parametrosTeste(destino + QStringLiteral("/ARQ2023/VEXA2023.FDB")));
+        auto q = c.consulta(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) <> 2023"));
+        QVERIFY(q.proxima());
+        QCOMPARE(q.valor(0).toLongLong(), qint64(0));
+        QVERIFY(QFile::exists(destino + QStringLiteral("/pdf/Quadro1.pdf")));
     }
 };
 
