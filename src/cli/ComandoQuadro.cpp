@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 #include <optional>
 
@@ -130,7 +131,7 @@ int comandoQuadro(const QStringList &argumentos)
     relogio.start();
     modulo->imprime(o.de, o.ate, de, ate, true);
     QTextStream saida(stdout);
-    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo).arg(relogio.elapsed() / 1000.0, 0, 'f', 2);
+    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, QLocale().toString(relogio.elapsed() / 1000.0, 'f', 2));
     if (pdf)
         saida << QStringLiteral("; PDF com %1 página(s): %2").arg(pdf->paginas()).arg(QFileInfo(o.pdf).absoluteFilePath());
     saida << '\n';
