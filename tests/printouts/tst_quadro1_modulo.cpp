@@ -94,6 +94,29 @@ private Q_SLOTS:
         QCOMPARE(modulo.cdsQ1.linhas(), linhas);
     }
 
+    void semLinhasDeCodigo()
+    {
+        // a journal with nothing for any line: both sections still print, with their headings and zero totals
+        const QString vazio = pasta.caminho(QStringLiteral("vazio.fdb"));
+        {
+            fb::Conexao c;
+            c.conecta(teste::criaBancoTeste(vazio));
+            teste::cadastraEntidade(c);
+            teste::DiarioTeste(c).lanca("2022-03-31", 10, "111110100", "1.00", "0");
+        }
+        TdmQuadroEnsino1_2021 modulo(vazio);
+        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("vazio.pdf")));
+        modulo.defineSaida(&saida);
+        modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31),
+                       true);
+        QCOMPARE(saida.paginas, 2);
+        const QStringList paginas = teste::paginasDoPdf(pasta.caminho(QStringLiteral("vazio.pdf")));
+        QVERIFY(paginas.value(0).contains(QStringLiteral("TOTAL DE RECEITAS")));
+        QVERIFY(paginas.value(0).contains(QStringLiteral("0,00")));
+        QVERIFY(paginas.value(1).contains(QStringLiteral("REDUÇÕES DE TRANSFERÊNCIAS")));
+        QVERIFY(paginas.value(1).contains(QStringLiteral("Discriminação")));
+    }
+
     void diarioNaoAlcancaOPeriodo()
     {
         TdmQuadroEnsino1_2021 modulo(banco);
