@@ -2,6 +2,7 @@
 
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "run/Deducao.h"
 #include "run/TabelaLinhas.h"
 #include "run/TotalizaFormula.h"
 
@@ -98,15 +99,9 @@ void TEnsinoQ1::InsereLinhas(int quadro, int seq, const Fragmentos &f, TabelaLin
             const double v = q.real(alias);
             const double x = parametros.valor(v);
             int r = abreLinhas ? -1 : cds.localiza(chave, {quadro, codigo});
-            if (r < 0) {
-                r = linhaDoCodigo(codigo, q.texto(QStringLiteral("NOMRE")));
-                cds.define(r, coluna, deducao ? (v < 0 ? x : -x) : x);
-            } else if (deducao) {
-                // deductions lower the collected amount by their magnitude, whatever their sign
-                cds.define(r, coluna, v < 0 ? cds.real(r, coluna) + x : cds.real(r, coluna) - x);
-            } else {
-                cds.define(r, coluna, x);
-            }
+            if (r < 0)
+                r = linhaDoCodigo(codigo, q.texto(QStringLiteral("NOMRE"))); // amounts start at 0
+            cds.define(r, coluna, deducao ? deduzMagnitude(cds.real(r, coluna), v, x) : x);
         }
     };
     processa(consulta(QStringLiteral("PREVISAO"), true, f.prevInicial), QStringLiteral("PREVISAO"),

@@ -2,6 +2,7 @@
 
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "run/Deducao.h"
 #include "run/TabelaLinhas.h"
 
 #include <QStringList>
@@ -204,15 +205,9 @@ void TEnsinoQ2::InsereLinhas(int quadro, int seq, const QString &titulo, const F
                 const auto [campos, valores] = chave(q, coluna != Coluna::Acumulado);
                 r = cds.localiza(campos, valores);
             }
-            if (r < 0) {
-                r = novaLinha(q);
-                cds.define(r, campo, coluna == Coluna::Deducoes ? (v < 0 ? x : -x) : x);
-            } else if (coluna == Coluna::Deducoes) {
-                // deductions lower the collected amount by their magnitude, whatever their sign
-                cds.define(r, campo, v < 0 ? cds.real(r, campo) + x : cds.real(r, campo) - x);
-            } else {
-                cds.define(r, campo, x);
-            }
+            if (r < 0)
+                r = novaLinha(q); // amounts start at 0
+            cds.define(r, campo, coluna == Coluna::Deducoes ? deduzMagnitude(cds.real(r, campo), v, x) : x);
         }
     };
     const QString previsao = QStringLiteral("SUM(P.DEBIT)-SUM(P.CREDI)");
