@@ -59,9 +59,12 @@ private Q_SLOTS:
             .lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}})
             .lanca("2022-03-10", 10, "622130400", "0", "70.00",
                    {{"CDFUNCAO", "12"}, {"CDSUBFUNCAO", "361"}, {"VINGRUPO", "200"}, {"CDCATEC", "3.3.90.47.12"}});
+    }
+    void init()
+    {
+        comandos.clear();
         conexao.defineObservador([this](const fb::RegistroSql &r) { comandos << r.sql; });
     }
-    void init() { comandos.clear(); }
 
     // An entry posted by someone else between two column queries of a run stays out of that run
     // and is in the next one.
@@ -93,7 +96,6 @@ private Q_SLOTS:
         }
         QCOMPARE(iptu(segunda), 900.0);
         outra.executa(QStringLiteral("DELETE FROM CONDIA_TCE WHERE ID = 1000"));
-        conexao.defineObservador([this](const fb::RegistroSql &r) { comandos << r.sql; });
     }
 
     void resultadoReaproveitadoNaMesmaExecucao()
