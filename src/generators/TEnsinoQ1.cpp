@@ -83,16 +83,14 @@ void TEnsinoQ1::InsereLinhas(int quadro, int seq, const Fragmentos &f, TabelaLin
 {
     auto linhaDoCodigo = [&](const fb::Consulta &q) {
         const QString codigo = q.texto(QStringLiteral("CODRE"));
-        const int r = cds.acrescenta();
-        cds.define(r, QStringLiteral("QUADRO"), quadro);
-        cds.define(r, QStringLiteral("SEQ"), seq);
-        cds.define(r, QStringLiteral("RECEITA"), codigo);
-        cds.define(r, QStringLiteral("TITULO"),
-                   QString(11, QLatin1Char(' ')) + codigo + QStringLiteral(" - ") + q.texto(QStringLiteral("NOMRE")));
-        cds.define(r, QStringLiteral("PREV_INICIAL"), 0.0);
-        cds.define(r, QStringLiteral("PREV_ATUAL"), 0.0);
-        cds.define(r, QStringLiteral("ACUMULADO"), 0.0);
-        return r;
+        return acrescentaLinha(
+            cds,
+            {{QStringLiteral("QUADRO"), quadro},
+             {QStringLiteral("SEQ"), seq},
+             {QStringLiteral("RECEITA"), codigo},
+             {QStringLiteral("TITULO"),
+              QString(11, QLatin1Char(' ')) + codigo + QStringLiteral(" - ") + q.texto(QStringLiteral("NOMRE"))}},
+            q, {}, {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")});
     };
     // The initial forecast opens a row per code; the other columns look the code up in the section.
     const ChaveLinha abre;

@@ -38,6 +38,7 @@ const QString kPrevInicial = QStringLiteral("(P.BALCO LIKE '5211%')");
 const QString kPrevAtual = QStringLiteral("(P.BALCO LIKE '521%')");
 const QString kArrecadado = QStringLiteral("(P.BALCO like '6212%')");
 
+const QStringList kValores = {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")};
 const QStringList kTextos = {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC"), QStringLiteral("VINGRUPO"),
                              QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGONOME"), QStringLiteral("CODRE"),
                              QStringLiteral("CATEC"), QStringLiteral("NOMRE")};
@@ -175,16 +176,9 @@ void TEnsinoQ2::InsereLinhas(int quadro, int seq, const QString &titulo, const F
                           }};
     };
     auto novaLinha = [&](const fb::Consulta &q) {
-        const int r = cds.acrescenta();
-        cds.define(r, QStringLiteral("QUADRO"), quadro);
-        cds.define(r, QStringLiteral("SEQ"), seq);
-        cds.define(r, QStringLiteral("TITULO"), titulo);
-        for (const QString &c : kTextos)
-            cds.define(r, c, q.texto(c));
-        cds.define(r, QStringLiteral("PREV_INICIAL"), 0.0);
-        cds.define(r, QStringLiteral("PREV_ATUAL"), 0.0);
-        cds.define(r, QStringLiteral("ACUMULADO"), 0.0);
-        return r;
+        return acrescentaLinha(cds, {{QStringLiteral("QUADRO"), quadro}, {QStringLiteral("SEQ"), seq},
+                                     {QStringLiteral("TITULO"), titulo}},
+                               q, kTextos, kValores);
     };
     const QString previsao = QStringLiteral("SUM(P.DEBIT)-SUM(P.CREDI)");
     const QString arrecadacao = QStringLiteral("SUM(P.CREDI)-SUM(P.DEBIT)");

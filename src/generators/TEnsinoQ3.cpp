@@ -93,15 +93,9 @@ void TEnsinoQ3::InsereLinhas(int quadro, int seq, const QString &titulo, const F
                              Leitura &conexao, const ParametrosExecucao &p)
 {
     auto novaLinha = [&](const fb::Consulta &q) {
-        const int r = cds.acrescenta();
-        cds.define(r, QStringLiteral("QUADRO"), quadro);
-        cds.define(r, QStringLiteral("SEQ"), seq);
-        cds.define(r, QStringLiteral("TITULO"), titulo);
-        for (const QString &t : kTextos)
-            cds.define(r, t, q.texto(t));
-        for (const QString &v : kValores)
-            cds.define(r, v, 0.0);
-        return r;
+        return acrescentaLinha(cds, {{QStringLiteral("QUADRO"), quadro}, {QStringLiteral("SEQ"), seq},
+                                     {QStringLiteral("TITULO"), titulo}},
+                               q, kTextos, kValores);
     };
     const ChaveLinha daLinha{kChave, [quadro](const fb::Consulta &q) {
                                  QVariantList chave = {quadro};

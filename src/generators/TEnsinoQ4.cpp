@@ -126,22 +126,20 @@ void TEnsinoQ4::InsereLinhas(int quadro, int seq, const QString &grupo, const QS
                              }};
     // A new row with the descriptive fields of the result.
     auto novaLinha = [&](const fb::Consulta &q) {
-        const int r = cds.acrescenta();
-        cds.define(r, QStringLiteral("QUADRO"), quadro);
-        cds.define(r, QStringLiteral("SEQ"), seq);
-        cds.define(r, QStringLiteral("GRUPO"), grupo);
-        cds.define(r, QStringLiteral("TITULO"), titulo);
-        cds.define(r, QStringLiteral("ADM"), q.texto(QStringLiteral("ADM")));
-        cds.define(r, QStringLiteral("UG"), q.inteiro(QStringLiteral("UG")));
-        cds.define(r, QStringLiteral("NOMEEMPRESA"), q.texto(QStringLiteral("NOME")));
-        if (porFonte) {
-            cds.define(r, QStringLiteral("FONGRUPO"), q.texto(QStringLiteral("FONGRUPO")));
-            cds.define(r, QStringLiteral("FONGRUPODESC"), q.texto(QStringLiteral("FONGRUPODESC")));
-        }
-        for (const char *c : {"VINGRUPO", "VINCODIGO", "VINCODIGONOME", "BANCO", "AGENCIA", "CONTA"})
-            cds.define(r, QString::fromLatin1(c), q.texto(QString::fromLatin1(c)));
-        cds.define(r, QStringLiteral("CONTANOME"), q.texto(QStringLiteral("RECUR")));
-        return r;
+        QStringList textos = {QStringLiteral("ADM")};
+        if (porFonte)
+            textos << QStringLiteral("FONGRUPO") << QStringLiteral("FONGRUPODESC");
+        textos << QStringLiteral("VINGRUPO") << QStringLiteral("VINCODIGO") << QStringLiteral("VINCODIGONOME")
+               << QStringLiteral("BANCO") << QStringLiteral("AGENCIA") << QStringLiteral("CONTA");
+        return acrescentaLinha(cds,
+                               {{QStringLiteral("QUADRO"), quadro},
+                                {QStringLiteral("SEQ"), seq},
+                                {QStringLiteral("GRUPO"), grupo},
+                                {QStringLiteral("TITULO"), titulo},
+                                {QStringLiteral("UG"), q.inteiro(QStringLiteral("UG"))},
+                                {QStringLiteral("NOMEEMPRESA"), q.texto(QStringLiteral("NOME"))},
+                                {QStringLiteral("CONTANOME"), q.texto(QStringLiteral("RECUR"))}},
+                               q, textos, {});
     };
 
     // Every opening balance opens a row; the type is decided on the journal's sum, before the unit scales it.

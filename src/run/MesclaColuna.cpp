@@ -8,6 +8,19 @@
 
 namespace ensino {
 
+int acrescentaLinha(TabelaLinhas &tabela, const QList<std::pair<QString, QVariant>> &valores, const fb::Consulta &q,
+                    const QStringList &textos, const QStringList &zerados)
+{
+    const int r = tabela.acrescenta();
+    for (const auto &[campo, valor] : valores)
+        tabela.define(r, campo, valor);
+    for (const QString &campo : textos)
+        tabela.define(r, campo, q.texto(campo));
+    for (const QString &campo : zerados)
+        tabela.define(r, campo, 0.0);
+    return r;
+}
+
 void mesclaColuna(Leitura &leitura, const ParametrosExecucao &parametros, TabelaLinhas &tabela,
                   const ColunaConsulta &coluna, const ChaveLinha &chave, const NovaLinha &novaLinha,
                   const AposValor &apos)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <utility>
 
 namespace ensino {
 
@@ -34,6 +35,11 @@ struct ChaveLinha {
 using NovaLinha = std::function<int(const fb::Consulta &)>;
 // Runs after the amount is stored, with the row's position and the journal sum before the unit.
 using AposValor = std::function<void(int linha, double soma)>;
+
+// A new table row: the given fields with their values, the result row's `textos` copied into the
+// fields of the same names, and the amount fields `zerados` at 0. Returns its position.
+int acrescentaLinha(TabelaLinhas &tabela, const QList<std::pair<QString, QVariant>> &valores, const fb::Consulta &q,
+                    const QStringList &textos, const QStringList &zerados);
 
 void mesclaColuna(Leitura &leitura, const ParametrosExecucao &parametros, TabelaLinhas &tabela,
                   const ColunaConsulta &coluna, const ChaveLinha &chave, const NovaLinha &novaLinha,

@@ -2,6 +2,7 @@
 // statement, the PDF exported from the preview reads exactly as the one `ensino quadro` writes for
 // the same period and unit, on the demo year.
 #include "app/EsperaNaTela.h"
+#include "app/ListaDeQuadros.h"
 #include "app/TFrmPrincipalEnsino.h"
 #include "app/TfrmVisualizacao.h"
 #include "db/demo/AnoDemo.h"
@@ -71,14 +72,8 @@ private Q_SLOTS:
         MensagensGravadas mensagens;
         TFrmPrincipalEnsino principal(conexao, mensagens,
                                       {QStringLiteral("EnsinoCorvex2022"), QStringLiteral("ok"), QString(), QStringLiteral("Maria")});
-        QVERIFY(principal.FormCreate());
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&principal));
-        principal.btnDemonstrativos->click();
-        TFrmImprime *lista = principal.listaQuadros();
-        QVERIFY(lista);
-        QTreeWidget *arvore = lista->ListView1;
-        QTRY_VERIFY(arvore->isVisible());
+        QTreeWidget *arvore = teste::abreListaDeQuadros(principal);
+        QVERIFY(arvore);
 
         int comparados = 0;
         for (int i = 0; i < quadros().size(); ++i) {
