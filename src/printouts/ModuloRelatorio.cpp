@@ -61,11 +61,8 @@ bool ModuloRelatorio::imprime(const QString &dataIniText, const QString &dataFim
         espera = mostraEspera();
 
     const QString falha = mensagemDiarioIncompleto(_Conn, dataFimDate);
-    if (!falha.isEmpty()) {
-        if (p.falhaSilenciosa)
-            return false;
+    if (!falha.isEmpty())
         throw Erro(falha);
-    }
     if (p.normalizaRectab)
         normalizaRectab(_Conn);
     if (p.espera == MomentoEspera::AposVerificacao)

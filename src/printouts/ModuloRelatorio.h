@@ -39,7 +39,7 @@ public:
 
     // The run: journal check, run parameters, generators, period label, and the report to the output
     // when `imprimir`. Raises Erro with the system's message when the journal does not reach the
-    // period end (one module answers false instead).
+    // period end.
     bool imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
                  const QDate &dataFimDate, bool imprimir);
 
@@ -57,7 +57,6 @@ protected:
     enum class MomentoEspera { AntesDaVerificacao, AposVerificacao, AposParametros };
     struct Perfil {
         MomentoEspera espera = MomentoEspera::AposParametros;
-        bool falhaSilenciosa = false; // a failed journal check answers false without a message
         bool normalizaRectab = false;
     };
     virtual Perfil perfil() const { return {}; }

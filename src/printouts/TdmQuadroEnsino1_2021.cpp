@@ -24,7 +24,7 @@ TdmQuadroEnsino1_2021::TdmQuadroEnsino1_2021(const QString &strConn) : ModuloRel
 
 ModuloRelatorio::Perfil TdmQuadroEnsino1_2021::perfil() const
 {
-    return {MomentoEspera::AntesDaVerificacao, false, true};
+    return {MomentoEspera::AntesDaVerificacao, true};
 }
 
 void TdmQuadroEnsino1_2021::gera(Leitura &leitura, const ParametrosExecucao &p)

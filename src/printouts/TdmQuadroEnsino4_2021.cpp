@@ -45,12 +45,6 @@ TdmQuadroEnsino4_2021::TdmQuadroEnsino4_2021(const QString &strConn) : ModuloRel
     montaLayout();
 }
 
-// The journal check comes first, before the wait window, which shows once the parameters are set.
-ModuloRelatorio::Perfil TdmQuadroEnsino4_2021::perfil() const
-{
-    return {MomentoEspera::AposParametros, false, false};
-}
-
 void TdmQuadroEnsino4_2021::gera(Leitura &leitura, const ParametrosExecucao &p)
 {
     TEnsinoQ4::GeraQuadro(leitura, p, cdsQ4);

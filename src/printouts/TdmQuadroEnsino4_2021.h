@@ -13,7 +13,6 @@ public:
     QList<TabelaLinhas *> tabelas() override { return {&cdsQ4}; }
 
 protected:
-    Perfil perfil() const override;
     void gera(Leitura &leitura, const ParametrosExecucao &p) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "run/Leitura.h"
 
+#include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 #include "run/ParametrosExecucao.h"
@@ -40,6 +41,24 @@ void Leitura::reutiliza(const QString &operacao, const ParametrosExecucao &param
     }
     gera();
     m_resultados.insert_or_assign(chave, tabela.copia());
+}
+
+void Leitura::guarda(const QString &nome, const ParametrosExecucao &parametros, double valor)
+{
+    m_valores.insert_or_assign(nome + QLatin1Char('|') + parametros.chave(), valor);
+}
+
+double Leitura::valor(const QString &nome, const ParametrosExecucao &parametros, const std::function<void()> &calcula)
+{
+    const QString chave = nome + QLatin1Char('|') + parametros.chave();
+    auto v = m_valores.find(chave);
+    if (v == m_valores.end()) {
+        calcula();
+        v = m_valores.find(chave);
+        if (v == m_valores.end())
+            throw Erro(QStringLiteral("Valor da execução não calculado: %1.").arg(nome));
+    }
+    return v->second;
 }
 
 } // namespace ensino

@@ -32,9 +32,16 @@ public:
     void reutiliza(const QString &operacao, const ParametrosExecucao &parametros, TabelaLinhas &tabela,
                    const std::function<void()> &gera);
 
+    // Values one operation of a generator leaves for another within the run (a total that later
+    // percentages divide by, say). `valor` returns the value stored under `nome` for `parametros`;
+    // when there is none it calls `calcula`, which must store it with `guarda`.
+    void guarda(const QString &nome, const ParametrosExecucao &parametros, double valor);
+    double valor(const QString &nome, const ParametrosExecucao &parametros, const std::function<void()> &calcula);
+
 private:
     fb::Conexao &m_conexao;
     std::map<QString, TabelaLinhas> m_resultados;
+    std::map<QString, double> m_valores;
 };
 
 } // namespace ensino

@@ -73,11 +73,10 @@ private Q_SLOTS:
         QCOMPARE(saida.vezes, 1);
         const QList<int> antes = linhas(*modulo);
 
-        bool resultado = true;
         try {
-            resultado = modulo->imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
-                                        QDate(2022, 4, 30), true);
-            QVERIFY2(!resultado, "um diário que termina em março não alcança abril");
+            modulo->imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
+                            QDate(2022, 4, 30), true);
+            QFAIL("um diário que termina em março não alcança abril");
         } catch (const Erro &e) {
             QCOMPARE(e.mensagem(), QStringLiteral("O diário só foi lançado até a data de 10/03/2022. Modifique a data "
                                                   "final até 10/03/2022"));
