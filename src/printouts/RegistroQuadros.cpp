@@ -4,6 +4,7 @@
 #include "printouts/TdmQuadroEnsino2_2021.h"
 #include "printouts/TdmQuadroEnsino3_2021.h"
 #include "printouts/TdmQuadroEnsino4_2021.h"
+#include "printouts/TdmQuadroEnsino5_2021.h"
 
 namespace ensino {
 
@@ -35,7 +36,7 @@ const QVector<DescricaoQuadro> &quadros()
          QStringLiteral("::/IDH_Topic30.htm"), modulo<TdmQuadroEnsino4_2021>},
         {QStringLiteral("5"), QStringLiteral("05"), QStringLiteral("QUADRO 5"),
          QStringLiteral("APLICAÇÕES COM RECURSOS DO FUNDEB"), QStringLiteral("Aplicações com Recursos do FUNDEB"),
-         QStringLiteral("::/IDH_Topic40.htm"), {}},
+         QStringLiteral("::/IDH_Topic40.htm"), modulo<TdmQuadroEnsino5_2021>},
         {QStringLiteral("5.1"), QStringLiteral("05.1"), QStringLiteral("QUADRO 5.1"),
          QStringLiteral("DESPESAS COM RECURSOS DO FUNDEF"),
          QStringLiteral("Aplicações com Recursos do FUNDEF\r\nSaldo de Exercícios Anteriores"),
