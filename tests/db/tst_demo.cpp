@@ -7,6 +7,7 @@
 #include "generators/TEnsinoQ2.h"
 #include "generators/TEnsinoQ3.h"
 #include "generators/TEnsinoQ4.h"
+#include "generators/TEnsinoQ5.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
@@ -38,9 +39,6 @@ const QString empenhado = QStringLiteral(
 const QString pago = QStringLiteral("((P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853240000'))");
 const QString execucao = QStringLiteral("(P.VINGRUPO LIKE '2%' or P.VINGRUPO = '312') AND (P.IE <> 34)");
 const QString movimentoBanco = QStringLiteral("(P.IE > 3 AND P.IE < 33) AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%')");
-const QString fonteVaat = QStringLiteral(
-    "P.FONGRUPO = '05' AND ((P.VINGRUPO = '260' AND P.VINCODIGO = '702') OR (P.VINGRUPO IN ('261','262','263','271',"
-    "'272','273','274') AND P.VINCODIGO = '002'))");
 
 QString checksum(const fb::ParametrosConexao &p)
 {
@@ -95,6 +93,16 @@ class TesteDemo : public QObject {
             TEnsinoQ2::GeraQuadro2(leitura, p, t);
         else if (quadro == QLatin1String("Q3"))
             TEnsinoQ3::GeraQuadro(leitura, p, t, QStringLiteral("3"));
+        else if (quadro == QLatin1String("Q5A"))
+            TEnsinoQ5::GeraQuadroA(leitura, p, t);
+        else if (quadro == QLatin1String("Q5B"))
+            TEnsinoQ5::GeraQuadroB(leitura, p, t);
+        else if (quadro == QLatin1String("Q5C"))
+            TEnsinoQ5::GeraQuadroC(leitura, p, t);
+        else if (quadro == QLatin1String("Q5D"))
+            TEnsinoQ5::GeraQuadroD(leitura, p, t);
+        else if (quadro == QLatin1String("Q5E"))
+            TEnsinoQ5::GeraQuadroE(leitura, p, t);
         else
             TEnsinoQ4::GeraQuadro(leitura, p, t);
         return tabelas.emplace(chave, std::move(t)).first->second;
@@ -149,19 +157,6 @@ private Q_SLOTS:
             << "(P.BALCO LIKE '821110200') AND (P.IE < 2) AND (P.VINGRUPO IN ('200','210','220','230','240') OR "
                "P.VINGRUPO LIKE '25%' OR P.VINGRUPO LIKE '26%')" + fontes7
             << "31.03";
-
-        const QString fundeb = empenhado + " AND P.FONGRUPO IN ('02','05') AND " + tipicas + " AND ";
-        QTest::newRow("Q5 magistério") << fundeb + "P.VINGRUPO IN ('261','271','272') AND " + catec + " LIKE '_.1.%'" << "31.03";
-        QTest::newRow("Q5 outras") << fundeb + "P.VINGRUPO IN ('260','262','263','273','274')" << "31.03";
-        QTest::newRow("Q5 aposentadorias magistério") << fundeb + "P.VINGRUPO IN ('261','271','272') AND " + catec + " LIKE '3.1.90.01%'" << "31.03";
-        QTest::newRow("Q5 pensões magistério") << fundeb + "P.VINGRUPO IN ('261','271','272') AND " + catec + " LIKE '3.1.90.03%'" << "31.03";
-        QTest::newRow("Q5 inativos magistério") << fundeb + "P.VINGRUPO IN ('261','271','272') AND " + catec + " IN ('3.1.90.91.10','3.1.90.05.22')" << "31.03";
-        QTest::newRow("Q5 aposentadorias outras") << fundeb + "P.VINGRUPO IN ('260','262','273','274') AND " + catec + " LIKE '3.1.90.01%'" << "31.03";
-        QTest::newRow("Q5 pensões outras") << fundeb + "P.VINGRUPO IN ('260','262','273','274') AND " + catec + " LIKE '3.1.90.03%'" << "31.03";
-        QTest::newRow("Q5 inativos outras") << fundeb + "P.VINGRUPO IN ('260','262','273','274') AND " + catec + " IN ('3.1.90.05.22','3.1.90.91.10')" << "31.03";
-        QTest::newRow("Q5 VAAT capital") << empenhado + " AND " + funcao + " AND " + fonteVaat + " AND (" + catec + " LIKE '4.4.%')" << "31.12";
-        QTest::newRow("Q5 VAAT infantil")
-            << empenhado + " AND " + funcao + " AND " + fonteVaat + QStringLiteral(" AND %1 IN ('122','365','366','367','368')").arg(subfuncao) << "31.03";
 
         QTest::newRow("Q5.1 saldo do FUNDEF")
             << "(P.BALCO LIKE '89211%') AND (P.CDFUNCAO = 12) AND (P.IE <= 3) AND (P.VINGRUPO LIKE '250%' OR "
@@ -285,6 +280,18 @@ private Q_SLOTS:
             {"Q4 DDR de exercícios anteriores abertura", "Q4", "31.03", "SEQ = 7", "SALDO_ANT"},
             {"Q4 DDR de exercícios anteriores movimento", "Q4", "31.12", "SEQ = 7", "SAIDAS"},
             {"Q4 unidade da administração indireta", "Q4", "31.03", "ADM = 'I'", "ENTRADAS"},
+            {"Q5 receitas do FUNDEB", "Q5A", "31.03", "ORDEM = 1 OR ORDEM = 2", "VALOR2"},
+            {"Q5 retenções", "Q5B", "31.03", "ORDEM = 1", "VALOR2"},
+            {"Q5 magistério", "Q5C", "31.03", "ORDEM = 2", "EMPENHADO"},
+            {"Q5 outras", "Q5C", "31.03", "ORDEM = 3", "EMPENHADO"},
+            {"Q5 aposentadorias magistério", "Q5C", "31.03", "ORDEM = 10", "EMPENHADO"},
+            {"Q5 pensões magistério", "Q5C", "31.03", "ORDEM = 11", "EMPENHADO"},
+            {"Q5 inativos magistério", "Q5C", "31.03", "ORDEM = 12", "EMPENHADO"},
+            {"Q5 aposentadorias outras", "Q5C", "31.03", "ORDEM = 20", "EMPENHADO"},
+            {"Q5 pensões outras", "Q5C", "31.03", "ORDEM = 21", "EMPENHADO"},
+            {"Q5 inativos outras", "Q5C", "31.03", "ORDEM = 22", "EMPENHADO"},
+            {"Q5 VAAT capital", "Q5D", "31.12", "ORDEM = 1", "EMPENHADO_PER"},
+            {"Q5 VAAT infantil", "Q5E", "31.03", "ORDEM = 1", "EMPENHADO_PER"},
         };
         for (const auto &l : linhas)
             QTest::newRow(l.nome) << QString::fromLatin1(l.quadro) << QString::fromLatin1(l.fim)
