@@ -1,6 +1,7 @@
 #include "printouts/TdmQuadroEnsino5_2021.h"
 
 #include "generators/TEnsinoQ5.h"
+#include "printouts/BlocosAplicacao.h"
 #include "printouts/ColunasAplicacao.h"
 #include "report/Contexto.h"
 #include "report/FormatoExibicao.h"
@@ -19,14 +20,7 @@ const Fonte kTexto{QStringLiteral("Roman 20cpi"), 8};
 const Fonte kNegrito = kTexto.comNegrito();
 const Fonte kGrupo = kNegrito.comPontos(9);
 const Fonte kBloco = kTexto.comPontos(10);
-constexpr double kGrossa = 1.5;
-
-// A group caption centred between two edges, over a heavy rule.
-void tituloDeGrupo(Banda &banda, double esquerda, double direita)
-{
-    banda.campo(QRectF(esquerda, 0.5, direita - esquerda, 4.0), QStringLiteral("GRUPO"), kGrupo, Alinhamento::Centro);
-    banda.linha(esquerda, 4.9, direita - esquerda, kGrossa);
-}
+using blocosAplicacao::kGrossa;
 } // namespace
 
 TdmQuadroEnsino5_2021::TdmQuadroEnsino5_2021(const QString &strConn) : ModuloRelatorio(strConn)
@@ -70,20 +64,14 @@ void TdmQuadroEnsino5_2021::montaLayout()
     Banda &blocos = quadro.cabecalho();
     blocos.defineCresce(true);
     montaReceitas(blocos);
-    montaRetencoes(blocos);
-    constexpr double abaixo = 1.6;
-    layout::regra(blocos, abaixo, kMargens);
-    blocos.rotulo(QRectF(kMargens.esquerda, abaixo + 0.8, kMargens.direita - kMargens.esquerda, 4.0),
-                  QStringLiteral("DESPESAS COM RECURSOS DO FUNDEB"), kGrupo, Alinhamento::Centro);
-    blocos.linha(kMargens.esquerda, abaixo + 5.2, kMargens.direita - kMargens.esquerda, kGrossa);
-    const double colunas = colunasAplicacao::cabecalho(blocos, abaixo + 6.0, true, kNegrito);
-    blocos.defineAltura(abaixo + 6.0 + colunas);
+    blocosAplicacao::colunas(blocos, cdsQ5B);
+    blocos.defineAltura(blocosAplicacao::despesas(blocos, 3.0, QStringLiteral("DESPESAS COM RECURSOS DO FUNDEB")));
     quadro.rodape().defineAltura(0);
 
     Grupo &grupo = r.adicionaGrupo(QStringLiteral("GRUPO"));
     grupo.defineManterJunto(true);
     grupo.cabecalho().defineAltura(6.2);
-    tituloDeGrupo(grupo.cabecalho(), 5.6, kMargens.direita);
+    blocosAplicacao::tituloDeGrupo(grupo.cabecalho(), 5.6, kMargens.direita, kGrupo);
     grupo.rodape().defineAltura(0);
 
     Grupo &subgrupo = r.adicionaGrupo(QStringLiteral("SUBGRUPO"));
@@ -121,27 +109,8 @@ void TdmQuadroEnsino5_2021::montaLayout()
 // Table A: the fund's revenues with their total, and the minimum applications without captions or total.
 void TdmQuadroEnsino5_2021::montaReceitas(Banda &banda)
 {
-    CorpoRelatorio &sub = banda.subRelatorio(QRectF(0, 0, 139.7, 1.0))->corpo();
-    sub.defineTabela(&cdsQ5A);
-    Grupo &grupo = sub.adicionaGrupo(QStringLiteral("GRUPO"));
-    Banda &cab = grupo.cabecalho();
-    cab.defineAltura(12.4);
-    tituloDeGrupo(cab, 8.7, 125.4);
-    ItemRotulo *previsao =
-        cab.rotulo(QRectF(57.1, 5.6, 40.0, 3.4), QStringLiteral("Previsão Atualizada"), kNegrito, Alinhamento::Direita);
-    ItemRotulo *arrecadacao =
-        cab.rotulo(QRectF(99.6, 5.6, 25.0, 3.4), QStringLiteral("Arrecadação"), kNegrito, Alinhamento::Direita);
-    ItemRotulo *periodo =
-        cab.rotulo(QRectF(99.6, 8.6, 25.0, 3.4), QStringLiteral("até o Período"), kNegrito, Alinhamento::Direita);
-    ItemLinha *regra = cab.linha(69.1, 12.1, 125.7 - 69.1);
-
-    Banda &det = sub.detalhe();
-    det.defineAltura(3.4);
-    det.campo(QRectF(8.5, 0, 61.1, 3.4), QStringLiteral("TITULO"), kTexto);
-    det.campo(QRectF(67.1, 0, 30.0, 3.4), QStringLiteral("VALOR1"), kTexto, Alinhamento::Direita, kValor);
-    det.campo(QRectF(94.6, 0, 30.0, 3.4), QStringLiteral("VALOR2"), kTexto, Alinhamento::Direita, kValor);
-
-    Banda &total = grupo.rodape();
+    const blocosAplicacao::BlocoReceitas b = blocosAplicacao::receitas(banda, cdsQ5A, kValor);
+    Banda &total = b.grupo.rodape();
     total.defineAltura(7.9);
     total.linha(69.1, 0.5, 125.7 - 69.1);
     total.rotulo(QRectF(8.5, 1.5, 50.0, 3.4), QStringLiteral("Total da Receita"), kTexto);
@@ -152,29 +121,12 @@ void TdmQuadroEnsino5_2021::montaReceitas(Banda &banda)
     auto receitas = [](const Contexto &c) {
         return c.texto(QStringLiteral("GRUPO")) != QStringLiteral("APLICAÇÕES MÍNIMAS OBRIGATÓRIAS");
     };
-    cab.antesDeImprimir([=](const Contexto &c) {
+    b.grupo.cabecalho().antesDeImprimir([=](const Contexto &c) {
         const bool mostra = receitas(c);
-        for (Item *i : std::initializer_list<Item *>{previsao, arrecadacao, periodo, regra})
+        for (Item *i : std::initializer_list<Item *>{b.previsao, b.arrecadacao, b.periodo, b.regra})
             i->defineVisivel(mostra);
     });
     total.antesDeImprimir([&total, receitas](const Contexto &c) { total.defineVisivel(receitas(c)); });
-}
-
-// Table B: the retentions and the result, two captions over two amounts per line.
-void TdmQuadroEnsino5_2021::montaRetencoes(Banda &banda)
-{
-    CorpoRelatorio &sub = banda.subRelatorio(QRectF(151.9, 0, 126.7, 1.0))->corpo();
-    sub.defineTabela(&cdsQ5B);
-    Banda &cab = sub.adicionaGrupo(QStringLiteral("GRUPO")).cabecalho();
-    cab.defineAltura(5.6);
-    tituloDeGrupo(cab, 8.7, 109.3);
-
-    Banda &det = sub.detalhe();
-    det.defineAltura(8.5);
-    det.campo(QRectF(7.9, 0.4, 47.4, 3.6), QStringLiteral("COLUNA1"), kNegrito, Alinhamento::Direita);
-    det.campo(QRectF(61.1, 0.4, 47.4, 3.6), QStringLiteral("COLUNA2"), kNegrito, Alinhamento::Direita);
-    det.campo(QRectF(7.9, 4.2, 47.4, 3.6), QStringLiteral("VALOR1"), kTexto, Alinhamento::Direita, kValor);
-    det.campo(QRectF(61.1, 4.2, 47.4, 3.6), QStringLiteral("VALOR2"), kTexto, Alinhamento::Direita, kValor);
 }
 
 // A VAAT block: title, the collected amount (capital block only), the legal minimum, the headings

@@ -30,7 +30,6 @@ protected:
 private:
     void montaLayout();
     void montaReceitas(Banda &banda);
-    void montaRetencoes(Banda &banda);
     void montaVaat(Banda &sumario, double topo, TabelaLinhas &tabela, const QString &titulo, const QString &minimo,
                    const QString &percentual, bool comArrecadado);
 
