@@ -2,6 +2,7 @@
 
 #include "report/Banda.h"
 #include "report/Fonte.h"
+#include "report/ItemCampo.h"
 
 #include <QString>
 #include <array>
@@ -53,18 +54,22 @@ double cabecalho(Banda &banda, double topo, bool comDotacao, const Fonte &fonte)
     return 12.6;
 }
 
-void detalhe(Banda &banda, double topo, bool comDotacao, const Fonte &fonte, Alinhamento valores,
-             double inicioTitulo, double larguraTitulo)
+QList<Item *> detalhe(Banda &banda, double topo, bool comDotacao, const Fonte &fonte, Alinhamento valores,
+                      double inicioTitulo, double larguraTitulo)
 {
+    QList<Item *> dotacao;
     banda.campo(QRectF(inicioTitulo, topo, larguraTitulo, 3.6), QStringLiteral("TITULO"), fonte, Alinhamento::Centro);
     for (const Coluna &c : kColunas) {
         if (!comDotacao && c.campo == kColunas[0].campo)
             continue;
         const QString campo = QString::fromLatin1(c.campo);
-        banda.campo(QRectF(c.valor, topo, kLarguraValor, 3.6), campo, fonte, valores, kValor);
-        banda.campo(QRectF(c.percentual, topo, kLarguraPercentual, 3.6), campo + QStringLiteral("_PER"), fonte,
-                    Alinhamento::Direita, kPercentual);
+        Item *valor = banda.campo(QRectF(c.valor, topo, kLarguraValor, 3.6), campo, fonte, valores, kValor);
+        Item *percentual = banda.campo(QRectF(c.percentual, topo, kLarguraPercentual, 3.6),
+                                       campo + QStringLiteral("_PER"), fonte, Alinhamento::Direita, kPercentual);
+        if (c.campo == kColunas[0].campo)
+            dotacao << valor << percentual;
     }
+    return dotacao;
 }
 
 } // namespace ensino::colunasAplicacao

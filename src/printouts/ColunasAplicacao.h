@@ -4,9 +4,12 @@
 // each with its percentage, as headings and as detail fields.
 #include "report/Alinhamento.h"
 
+#include <QList>
+
 namespace ensino {
 
 class Banda;
+class Item;
 struct Fonte;
 
 namespace colunasAplicacao {
@@ -17,8 +20,8 @@ namespace colunasAplicacao {
 double cabecalho(Banda &banda, double topo, bool comDotacao, const Fonte &fonte);
 
 // The detail fields of a line: the amounts and percentages (a NULL prints as an empty cell), and the
-// title over `larguraTitulo` millimetres ending where the appropriation column begins.
-void detalhe(Banda &banda, double topo, bool comDotacao, const Fonte &fonte, Alinhamento valores,
+// title. Returns the appropriation's two fields (none without it).
+QList<Item *> detalhe(Banda &banda, double topo, bool comDotacao, const Fonte &fonte, Alinhamento valores,
              double inicioTitulo, double larguraTitulo);
 
 } // namespace colunasAplicacao

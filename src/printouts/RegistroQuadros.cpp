@@ -5,6 +5,7 @@
 #include "printouts/TdmQuadroEnsino3_2021.h"
 #include "printouts/TdmQuadroEnsino4_2021.h"
 #include "printouts/TdmQuadroEnsino5_2021.h"
+#include "printouts/TdmQuadroEnsino6_2021.h"
 
 namespace ensino {
 
@@ -43,7 +44,7 @@ const QVector<DescricaoQuadro> &quadros()
          QStringLiteral("::/IDH_Topic50.htm"), {}},
         {QStringLiteral("6"), QStringLiteral("06"), QStringLiteral("QUADRO 6"),
          QStringLiteral("APLICAÇÕES COM RECURSOS PRÓPRIOS"), QStringLiteral("Aplicação dos Recursos Próprios em Ensino"),
-         QStringLiteral("::/IDH_Topic60.htm"), {}},
+         QStringLiteral("::/IDH_Topic60.htm"), modulo<TdmQuadroEnsino6_2021>},
         {QStringLiteral("7"), QStringLiteral("07"), QStringLiteral("QUADRO 7"),
          QStringLiteral("CÁLCULO ESTIMADO DO REPASSE DECENDIAL"),
          QStringLiteral("Cálculo Estimado do Repasse Decendial no Trimestre"), QString(), {}},
