@@ -8,6 +8,7 @@
 #include "generators/TEnsinoQ3.h"
 #include "generators/TEnsinoQ4.h"
 #include "generators/TEnsinoQ5.h"
+#include "generators/TEnsinoQ6.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
@@ -103,6 +104,8 @@ class TesteDemo : public QObject {
             TEnsinoQ5::GeraQuadroD(leitura, p, t);
         else if (quadro == QLatin1String("Q5E"))
             TEnsinoQ5::GeraQuadroE(leitura, p, t);
+        else if (quadro == QLatin1String("Q6C"))
+            TEnsinoQ6::GeraQuadroC(leitura, p, t);
         else
             TEnsinoQ4::GeraQuadro(leitura, p, t);
         return tabelas.emplace(chave, std::move(t)).first->second;
@@ -175,28 +178,7 @@ private Q_SLOTS:
         QTest::newRow("Q5.1 pensões 252") << fundef + "P.VINGRUPO LIKE '252%' AND " + catec + " LIKE '3.1.90.03%'" << "31.03";
         QTest::newRow("Q5.1 inativos 252") << fundef + "P.VINGRUPO LIKE '252%' AND " + catec + " = '3.1.90.91.10'" << "31.03";
 
-        const QString proprios = QStringLiteral(" AND P.FONGRUPO IN ('01','03','04') AND ");
-        QTest::newRow("Q6 G1 dotação infantil")
-            << "(P.BALCO LIKE '5221%') AND " + funcao + proprios + QStringLiteral("%1 IN ('365','367','122')").arg(subfuncao) << "31.03";
-        QTest::newRow("Q6 G2 execução infantil")
-            << empenhado + " AND " + funcao + proprios
-                   + QStringLiteral("((P.VINGRUPO IN ('200','312') AND %1 IN ('122','365')) OR (P.VINGRUPO IN "
-                                    "('210','211','212','213','240','241','312') AND %1 IN ('122','365','366','367','368')))")
-                         .arg(subfuncao)
-            << "31.03";
-        QTest::newRow("Q6 G3 dotação fundamental")
-            << "(P.BALCO LIKE '5221%') AND " + funcao + proprios + QStringLiteral("%1 IN ('361','366','368')").arg(subfuncao) << "31.03";
-        QTest::newRow("Q6 G4 execução fundamental")
-            << empenhado + " AND " + funcao + proprios
-                   + QStringLiteral("((P.VINGRUPO = '200' AND %1 IN ('361','366','367')) OR (P.VINGRUPO IN ('220','221') AND "
-                                    "%1 IN ('122','361','366','367','368')) OR (P.VINGRUPO = '312' AND %1 = '361'))")
-                         .arg(subfuncao)
-            << "31.03";
         QTest::newRow("Q6 G4 modalidade 91 admitida") << empenhado + " AND " + catec + " LIKE '3.3.91.39.44%'" << "31.03";
-        QTest::newRow("Q6 ganhos de aplicação infantil")
-            << q1 + "(P.BALCO like '6212%') AND P.FONGRUPO = '01' AND P.VINGRUPO IN ('211','241') AND P.CODRE LIKE '1321%'" << "31.03";
-        QTest::newRow("Q6 ganhos de aplicação fundamental")
-            << q1 + "(P.BALCO like '6212%') AND P.FONGRUPO = '01' AND P.VINGRUPO = '221' AND P.CODRE LIKE '1321%'" << "31.03";
 
         QTest::newRow("Q7 repasses decendiais")
             << "(P.BALCO LIKE '8951102%') AND (P.IE > 3 AND P.IE < 33) AND (COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%') AND "
@@ -292,6 +274,12 @@ private Q_SLOTS:
             {"Q5 inativos outras", "Q5C", "31.03", "ORDEM = 22", "EMPENHADO"},
             {"Q5 VAAT capital", "Q5D", "31.12", "ORDEM = 1", "EMPENHADO_PER"},
             {"Q5 VAAT infantil", "Q5E", "31.03", "ORDEM = 1", "EMPENHADO_PER"},
+            {"Q6 dotação infantil", "Q6C", "31.03", "ORDEM = 2", "DOTACAO"},
+            {"Q6 execução infantil", "Q6C", "31.03", "ORDEM = 2", "EMPENHADO"},
+            {"Q6 dotação fundamental", "Q6C", "31.03", "ORDEM = 1", "DOTACAO"},
+            {"Q6 execução fundamental", "Q6C", "31.03", "ORDEM = 1", "EMPENHADO"},
+            {"Q6 ganhos de aplicação infantil", "Q6C", "31.03", "ORDEM = 20", "EMPENHADO"},
+            {"Q6 ganhos de aplicação fundamental", "Q6C", "31.03", "ORDEM = 10", "EMPENHADO"},
         };
         for (const auto &l : linhas)
             QTest::newRow(l.nome) << QString::fromLatin1(l.quadro) << QString::fromLatin1(l.fim)
