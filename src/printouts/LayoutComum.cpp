@@ -24,19 +24,21 @@ void RegiaoEntidade::preenche(const EntidadeImpressa &entidade) const
 
 namespace layout {
 
-RegiaoEntidade regiaoEntidade(Banda &cab, const Margens &m, const QString &anexo)
+RegiaoEntidade regiaoEntidade(Banda &cab, const Margens &m, const QString &anexo, double topoAnexo)
 {
     RegiaoEntidade r;
     const double x = m.esquerda + 20.5;
+    const double fimNome = topoAnexo > 7.0 ? m.direita : m.direita - 45;
     r.logo = cab.imagem(QRectF(m.esquerda, 0.8, 18.0, 17.5));
-    r.nome = cab.rotulo(QRectF(x, 1.5, m.direita - x - 45, 5.5), {}, Fonte{QStringLiteral("Draft 10cpi"), 12, true});
+    r.nome = cab.rotulo(QRectF(x, 1.5, fimNome - x, 5.5), {}, Fonte{QStringLiteral("Draft 10cpi"), 12, true});
     r.endereco = cab.rotulo(QRectF(x, 8.7, m.direita - x - 45, 3.6), {}, kRoman8);
     r.cnpj = cab.rotulo(QRectF(x, 15.9, 36, 3.6), {}, kRoman8);
     cab.rotulo(QRectF(x + 37, 15.9, 25, 3.6), QStringLiteral("Ensino Exercício:"), kRoman8);
     r.exercicio = cab.rotulo(QRectF(x + 62, 15.9, 12, 3.6), {}, kRoman8.comNegrito());
     r.ppPeriodo = cab.rotulo(QRectF(m.direita - 80, 15.9, 80, 4.2), {}, Fonte{QStringLiteral("Arial"), 9},
                              Alinhamento::Direita);
-    cab.rotulo(QRectF(m.direita - 40, 3.7, 40, 3.6), anexo, Fonte{QStringLiteral("Courier New"), 8}, Alinhamento::Direita);
+    cab.rotulo(QRectF(m.direita - 40, topoAnexo, 40, 3.6), anexo, Fonte{QStringLiteral("Courier New"), 8},
+               Alinhamento::Direita);
     return r;
 }
 

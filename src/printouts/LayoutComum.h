@@ -38,8 +38,10 @@ struct BlocoAssinatura {
 namespace layout {
 
 // Logo, name, address, tax number with "Ensino Exercício:" and the year, the period label and
-// the annex label, in the top 22 mm of the header band.
-RegiaoEntidade regiaoEntidade(Banda &cabecalho, const Margens &m, const QString &anexo);
+// the annex label, in the top 22 mm of the header band. The annex label sits at the top right
+// beside the name, or, on a narrow page, at `topoAnexo` below the name line, leaving the name the
+// whole width.
+RegiaoEntidade regiaoEntidade(Banda &cabecalho, const Margens &m, const QString &anexo, double topoAnexo = 3.7);
 // A centred title line between the edges.
 ItemRotulo *titulo(Banda &banda, double topo, const Margens &m, const QString &texto, double pontos, bool negrito = true,
                    bool italico = false);

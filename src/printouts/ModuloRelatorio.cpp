@@ -28,9 +28,9 @@ ModuloRelatorio::ModuloRelatorio(const QString &strConn)
 
 ModuloRelatorio::~ModuloRelatorio() = default;
 
-void ModuloRelatorio::montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade)
+void ModuloRelatorio::montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade, double topoAnexo)
 {
-    m_entidade = layout::regiaoEntidade(m_relatorio.cabecalhoPagina(), m, anexo);
+    m_entidade = layout::regiaoEntidade(m_relatorio.cabecalhoPagina(), m, anexo, topoAnexo);
     m_unidade = layout::unidade(m_relatorio.cabecalhoPagina(), topoUnidade, m.direita);
 }
 

@@ -64,7 +64,7 @@ protected:
     virtual void gera(Leitura &leitura, const ParametrosExecucao &p) = 0;
 
     // Layout pieces every module places; the subclass builds the rest of its layout.
-    void montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade);
+    void montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade, double topoAnexo = 3.7);
     void montaRodape(const Margens &m, const QString &versao, double topoRegra);
     void montaAssinaturas(double topo, double esquerda, double centro, double direita);
 

@@ -6,6 +6,7 @@
 #include "printouts/TdmQuadroEnsino4_2021.h"
 #include "printouts/TdmQuadroEnsino5_2021.h"
 #include "printouts/TdmQuadroEnsino6_2021.h"
+#include "printouts/TdmQuadroEnsino8_2021.h"
 
 namespace ensino {
 
@@ -47,7 +48,7 @@ const QVector<DescricaoQuadro> &quadros()
          QStringLiteral("::/IDH_Topic60.htm"), modulo<TdmQuadroEnsino6_2021>},
         {QStringLiteral("7"), QStringLiteral("07"), QStringLiteral("QUADRO 7"),
          QStringLiteral("CÁLCULO ESTIMADO DO REPASSE DECENDIAL"),
-         QStringLiteral("Cálculo Estimado do Repasse Decendial no Trimestre"), QString(), {}},
+         QStringLiteral("Cálculo Estimado do Repasse Decendial no Trimestre"), QString(), modulo<TdmQuadroEnsino8_2021>},
         {QStringLiteral("8"), QStringLiteral("08"), QStringLiteral("QUADRO 8"),
          QStringLiteral("RESUMO DA APLICAÇÃO EM EDUCAÇÃO"),
          QStringLiteral("Quadro Resumo da Aplicação em Educação \r\nReceitas e Aplicações Mínimas"),
