@@ -318,6 +318,15 @@ double TabelaLinhas::primeiro(const QString &campo, const QString &expressao) co
 
 TabelaLinhas TabelaLinhas::copia() const { return *this; }
 
+TabelaLinhas TabelaLinhas::copia(const QString &expressao) const
+{
+    TabelaLinhas c = *this;
+    c.m_linhas.clear();
+    for (int r : filtra(expressao))
+        c.m_linhas.append(m_linhas[r]);
+    return c;
+}
+
 void TabelaLinhas::recebe(const TabelaLinhas &outra)
 {
     const QString nome = m_nome;
