@@ -72,7 +72,7 @@ void ArmazemXml::SAVE_XML_DB(const PacoteDados &conjunto, const QString &caminho
     grava(nomeGuardado(caminho), escrevePacoteXml(conjunto));
     QFile solto(caminho);
     if (QFileInfo(caminho).isFile() && solto.open(QIODevice::ReadOnly))
-        poeDeLado(caminho, solto.readAll(), true);
+        poeDeLado(caminho, solto.readAll());
 }
 
 void ArmazemXml::LOAD_XML_DB(PacoteDados &conjunto, const QString &caminho)
@@ -91,14 +91,6 @@ void ArmazemXml::LOAD_XML_DB(PacoteDados &conjunto, const QString &caminho)
     }
 }
 
-bool ArmazemXml::XML_DB_EXISTE(const QString &caminho)
-{
-    importaArquivoSolto(caminho);
-    auto q = m_conexao.consulta(QStringLiteral("select NOMEARQUIVO from XMLFORFILES where NOMEARQUIVO = ?"),
-                                {nomeGuardado(caminho)});
-    return q.proxima() && !q.texto(QStringLiteral("NOMEARQUIVO")).isEmpty();
-}
-
 void ArmazemXml::importaArquivoSolto(const QString &caminho)
 {
     if (!QFileInfo(caminho).isFile())
@@ -109,45 +101,45 @@ void ArmazemXml::importaArquivoSolto(const QString &caminho)
         conteudo = solto.readAll();
     if (solto.error() != QFileDevice::NoError) {
         avisa(QStringLiteral("O arquivo \"%1\" não pôde ser lido (%2) e não foi importado para o banco de dados.")
-                    .arg(caminho, solto.errorString()));
+                  .arg(caminho, solto.errorString()));
         return;
     }
     solto.close();
-    const QString nome = nomeGuardado(caminho);
-    if (le(kPrefixoImportado + nome) == conteudo) { // imported before, but it could not be moved aside
-        poeDeLado(caminho, conteudo, false);
+    if (le(kPrefixoImportado + nomeGuardado(caminho)) == conteudo) { // imported before, but it stayed in place
+        poeDeLado(caminho, conteudo);
         return;
     }
     try {
         lePacoteXml(conteudo);
     } catch (const ErroPacote &e) {
         avisa(QStringLiteral("O arquivo \"%1\" não foi importado para o banco de dados: ele não pôde ser lido. A cópia "
-                               "gravada no banco de dados não foi alterada; corrija ou retire o arquivo da pasta.\n%2")
-                    .arg(caminho, e.mensagem()));
+                             "gravada no banco de dados não foi alterada; corrija ou retire o arquivo da pasta.\n%2")
+                  .arg(caminho, e.mensagem()));
         return;
     }
-    grava(nome, conteudo);
-    poeDeLado(caminho, conteudo, true);
+    grava(nomeGuardado(caminho), conteudo);
+    poeDeLado(caminho, conteudo);
 }
 
-void ArmazemXml::poeDeLado(const QString &caminho, const QByteArray &conteudo, bool avisar)
+void ArmazemXml::poeDeLado(const QString &caminho, const QByteArray &conteudo)
 {
     const QFileInfo info(caminho);
     const QString destino = nomeLivre(info);
     QFile solto(caminho);
     if (!destino.isEmpty() && solto.rename(destino))
         return;
-    if (!avisar)
+    const QString lembrado = kPrefixoImportado + nomeGuardado(caminho);
+    if (le(lembrado) == conteudo) // kept and reported before
         return;
-    grava(kPrefixoImportado + nomeGuardado(caminho), conteudo);
+    grava(lembrado, conteudo);
     const QString motivo = destino.isEmpty()
                                ? QStringLiteral("já existem os nomes \"%1\" a \"%2\"")
                                      .arg(kPrefixoImportado + info.fileName(),
                                           kPrefixoImportado + QString::number(kUltimoNumero) + QLatin1Char('_') + info.fileName())
                                : QStringLiteral("não foi possível renomeá-lo para \"%1\" (%2)").arg(destino, solto.errorString());
     avisa(QStringLiteral("O arquivo \"%1\" não pôde ser posto de lado: %2. Ele não será importado de novo; retire-o "
-                           "da pasta.")
-                .arg(caminho, motivo));
+                         "da pasta.")
+              .arg(caminho, motivo));
 }
 
 } // namespace ensino

@@ -38,14 +38,12 @@ public:
     // ErroPacote, naming the file, when the stored packet cannot be read: the set and the stored
     // copy stay as they were.
     void LOAD_XML_DB(PacoteDados &conjunto, const QString &caminho);
-    // Imports a loose copy, then tells whether the store holds the file.
-    bool XML_DB_EXISTE(const QString &caminho);
 
 private:
     void importaArquivoSolto(const QString &caminho);
     // Moves the loose file aside; when it cannot, keeps its content under the moved-aside name
-    // and, if `avisar`, says so.
-    void poeDeLado(const QString &caminho, const QByteArray &conteudo, bool avisar);
+    // and says so (once for the same content).
+    void poeDeLado(const QString &caminho, const QByteArray &conteudo);
     void avisa(const QString &texto) const;
 
     fb::Conexao &m_conexao;

@@ -49,10 +49,9 @@ CdsAssinatura::CdsAssinatura() : m_pacote(camposAssinatura()) {}
 
 void CdsAssinatura::carrega(ArmazemXml &armazem)
 {
-    const QString caminho = caminhoArquivo();
-    if (!armazem.XML_DB_EXISTE(caminho))
-        m_pacote = PacoteDados(camposAssinatura());
-    armazem.LOAD_XML_DB(m_pacote, caminho);
+    PacoteDados carregado(camposAssinatura());
+    armazem.LOAD_XML_DB(carregado, caminhoArquivo());
+    m_pacote = std::move(carregado);
 }
 
 void CdsAssinatura::grava(ArmazemXml &armazem) const
