@@ -4,6 +4,7 @@
 #include "host/CdsAssinatura.h"
 #include "host/Funcoes.h"
 #include "host/PacoteXml.h"
+#include "host/RegistroAssinatura.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "report/ItemRegiao.h"
 #include "report/ItemRotulo.h"
@@ -18,8 +19,7 @@ void avisa(const QString &texto)
         interacaoAssinatura().avisa(texto);
 }
 
-} // namespace
-
+// The question asked when the entity (its code in decimal) has no signatures.
 QString textoPerguntaAssinatura(const QString &codigo)
 {
     return QStringLiteral("Relatório sem Assinatura definida para a Entidade: ") + QLatin1Char('"') + codigo
@@ -27,6 +27,9 @@ QString textoPerguntaAssinatura(const QString &codigo)
            + QStringLiteral("Obs.: Caso escolha \"NÃO\" o relatório será apresentado sem as assinaturas.");
 }
 
+// Loads the signature set for a printout of the entity CodEMP. True when the blocks are bound to
+// the set: `registro` then holds the entity's record, or nothing when the user chose to print
+// without it. Raises ErroPacote when the stored set cannot be read.
 bool VerificaAssinatura(fb::Conexao &conexao, const QString &CodEMP, std::optional<RegistroAssinatura> &registro)
 {
     registro.reset();
@@ -51,6 +54,8 @@ bool VerificaAssinatura(fb::Conexao &conexao, const QString &CodEMP, std::option
               .arg(codigo, CdsAssinatura::NOME_XML_ASSINATURA()));
     return false;
 }
+
+} // namespace
 
 void passoAssinatura(fb::Conexao &conexao, const QString &VEXA_EMPRESA, const std::array<BlocoAssinatura, 3> &blocos)
 {
