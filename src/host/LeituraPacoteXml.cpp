@@ -84,6 +84,7 @@ public:
             return true;
         }
         m.nome = nome();
+        QSet<QByteArray> nomes;
         for (;;) {
             const bool separado = pulaBrancos();
             if (m_p >= m_x.size())
@@ -108,8 +109,9 @@ public:
             espera('=');
             pulaBrancos();
             a.valor = valor();
-            if (m.atributo(a.nome.constData()))
+            if (nomes.contains(a.nome.toUpper()))
                 falha(a.posicao, QStringLiteral("atributo %1 repetido").arg(nomeLegivel(a.nome)));
+            nomes.insert(a.nome.toUpper());
             m.atributos.append(a);
         }
     }
