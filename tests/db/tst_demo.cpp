@@ -548,7 +548,8 @@ private Q_SLOTS:
         const QStringList pessoas = signatarios(c);
         QCOMPARE(pessoas.size(), 9);
         for (const char *numero : {"1", "2", "3", "4"}) {
-            const QString ultima = teste::paginasDoPdf(destino + QStringLiteral("/pdf/Quadro%1.pdf").arg(QLatin1String(numero))).last();
+            const QString pdfQuadro = destino + QStringLiteral("/pdf/Quadro%1.pdf").arg(QLatin1String(numero));
+            const QString ultima = teste::paginasDoPdf(pdfQuadro).last();
             for (const QString &texto : pessoas)
                 QVERIFY2(ultima.contains(texto), qPrintable(QStringLiteral("Quadro %1: %2").arg(QLatin1String(numero), texto)));
         }
@@ -560,7 +561,7 @@ private Q_SLOTS:
         QProcess quadro;
         const QString pdf = destino + QStringLiteral("/sem-assinaturas.pdf");
         quadro.start(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"),
-                          {"quadro", "2", "--ini", destino + QStringLiteral("/VEXA.INI"), "--de", "01/01/2023", "--ate",
+                     {"quadro", "2", "--ini", destino + QStringLiteral("/VEXA.INI"), "--de", "01/01/2023", "--ate",
                       "31/03/2023", "--pdf", pdf});
         QVERIFY(quadro.waitForFinished(60000));
         QCOMPARE(quadro.exitCode(), 0);
