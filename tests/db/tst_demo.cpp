@@ -547,11 +547,12 @@ private Q_SLOTS:
         QVERIFY2(!QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("assinaturas")), "sem aviso");
         const QStringList pessoas = signatarios(c);
         QCOMPARE(pessoas.size(), 9);
-        for (const char *numero : {"1", "2", "3", "4"}) {
-            const QString pdfQuadro = destino + QStringLiteral("/pdf/Quadro%1.pdf").arg(QLatin1String(numero));
-            const QString ultima = teste::paginasDoPdf(pdfQuadro).last();
+        const QStringList impressos = QDir(destino + QStringLiteral("/pdf")).entryList({QStringLiteral("*.pdf")});
+        QVERIFY(impressos.size() >= 4);
+        for (const QString &impresso : impressos) {
+            const QString ultima = teste::paginasDoPdf(destino + QStringLiteral("/pdf/") + impresso).last();
             for (const QString &texto : pessoas)
-                QVERIFY2(ultima.contains(texto), qPrintable(QStringLiteral("Quadro %1: %2").arg(QLatin1String(numero), texto)));
+                QVERIFY2(ultima.contains(texto), qPrintable(impresso + QStringLiteral(": ") + texto));
         }
 
         // without the entity's signature set the command line prints without them and says so
