@@ -113,6 +113,7 @@ ResultadoDemo criaAnoDemo(const OpcoesDemo &opcoes)
         c.conecta(p);
         gravaEntidade(c, opcoes.ano);
         gravaUnidadesGestoras(c, opcoes.ano);
+        gravaAssinaturas(c);
         gravaTabelasReferencia(c, opcoes.ano);
         carregaDiario(c, opcoes, r);
     } catch (...) {

@@ -2,7 +2,10 @@
 
 #include "db/demo/Brasao.h"
 #include "db/demo/DocumentosFicticios.h"
+#include "host/ArmazemXml.h"
+#include "host/CdsAssinatura.h"
 #include "host/FbConexao.h"
+#include "host/PacoteXml.h"
 
 namespace ensino::db::demo {
 
@@ -28,10 +31,17 @@ struct Unidade {
 
 const Pessoa prefeito{"MARCOS ANTÔNIO FERREIRA LIMA", "PREFEITO MUNICIPAL", "218547306"};
 const Pessoa contadora{"ANA PAULA RODRIGUES SOUZA", "CONTADORA - CRC 1SP234567/O-8", "305962148"};
+const Pessoa tesoureiro{"JOSÉ CARLOS MENDES", "TESOUREIRO MUNICIPAL", "412378590"};
 
 QVariant cpf(const Pessoa &p)
 {
     return cpfFormatado(QString::fromLatin1(p.cpf));
+}
+
+// A signature block filled from a role of "Redefinir para:" (1 authority, 2 accountant, 3 treasurer).
+LadoAssinatura lado(const Pessoa &p, int papel)
+{
+    return {true, QString::fromUtf8(p.nome), QString::fromUtf8(p.cargo), cpf(p).toString(), papel};
 }
 
 } // namespace
@@ -69,7 +79,6 @@ void gravaEntidade(fb::Conexao &c, int ano)
 
 void gravaUnidadesGestoras(fb::Conexao &c, int ano)
 {
-    static const Pessoa tesoureiro{"JOSÉ CARLOS MENDES", "TESOUREIRO MUNICIPAL", "412378590"};
     static const Pessoa financas{"ROBERTO ALVES PEREIRA", "SECRETÁRIO MUNICIPAL DE FINANÇAS", "157963024"};
     static const Unidade unidades[] = {
         {1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO PARANAPANEMA", "D", "P", "465233180001", 9, prefeito, contadora,
@@ -106,6 +115,14 @@ void gravaUnidadesGestoras(fb::Conexao &c, int ano)
                    QString::fromUtf8(u.ordenador.nome), QString::fromUtf8(u.ordenador.cargo), cpf(u.ordenador),
                    QString::fromUtf8(u.financas.nome), QString::fromUtf8(u.financas.cargo), cpf(u.financas)});
     }
+}
+
+void gravaAssinaturas(fb::Conexao &c)
+{
+    CdsAssinatura assinaturas;
+    assinaturas.posta({QStringLiteral("1"), {lado(prefeito, 1), lado(contadora, 2), lado(tesoureiro, 3)}});
+    ArmazemXml armazem(c, {});
+    armazem.grava(CdsAssinatura::NOME_XML_ASSINATURA(), escrevePacoteXml(assinaturas.pacote()));
 }
 
 } // namespace ensino::db::demo

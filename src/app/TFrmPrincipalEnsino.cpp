@@ -2,6 +2,7 @@
 
 #include "app/TFocusColorizer.h"
 #include "dialogs/MostraErro.h"
+#include "dialogs/TFDefineAssina.h"
 #include "dialogs/TFrmImprime.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/Funcoes.h"
@@ -162,8 +163,9 @@ void TFrmPrincipalEnsino::criaMenu()
     AcDefineAssina = configuracoes->addAction(QStringLiteral("     Configurar Assinaturas"));
     AcDefineAssina->setObjectName(QStringLiteral("AcDefineAssina"));
     acConsulta = menuBar()->addAction(QStringLiteral("  Consulta   "));
-    for (QAction *acao : {acConfiguraQuadro2, AcDefineAssina, acConsulta})
+    for (QAction *acao : {acConfiguraQuadro2, acConsulta})
         connect(acao, &QAction::triggered, this, &TFrmPrincipalEnsino::indisponivel);
+    connect(AcDefineAssina, &QAction::triggered, this, [this] { TFDefineAssina(m_conexao, m_mensagens, this).exec(); });
 }
 
 void TFrmPrincipalEnsino::indisponivel()

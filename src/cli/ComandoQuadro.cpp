@@ -5,6 +5,7 @@
 #include "cli/SaidaPdf.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
+#include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
@@ -123,6 +124,8 @@ int comandoQuadro(const QStringList &argumentos)
         modulo->defineSaida(&*pdf);
     }
     modulo->grUnidIndex = o.unidade == 1000 ? 1 : 0;
+    // Never asks about signatures: what prints without them is said on the error output.
+    defineInteracaoAssinatura({{}, [](const QString &texto) { QTextStream(stderr) << texto << '\n'; }});
 
     std::optional<PerfilExecucao> perfil;
     if (o.perfil)

@@ -3,6 +3,7 @@
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConsulta.h"
 #include "printouts/EntidadeImpressa.h"
+#include "printouts/PassoAssinatura.h"
 #include "printouts/SaidaRelatorio.h"
 #include "report/ItemRotulo.h"
 #include "run/JanelaEspera.h"
@@ -49,7 +50,7 @@ void ModuloRelatorio::montaAssinaturas(double topo, double esquerda, double cent
 void ModuloRelatorio::RelatorioBeforePrint()
 {
     m_unidade->defineTexto(grUnidIndex != 0 ? QStringLiteral("R$ 1000") : QStringLiteral("R$ 1"));
-    // The signature blocks stay hidden, as laid out, until the entity's signatures are configured.
+    passoAssinatura(_Conn, m_empresa, m_assinaturas);
 }
 
 bool ModuloRelatorio::imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,

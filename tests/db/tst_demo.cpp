@@ -2,6 +2,7 @@
 // for the same seed, and the command line refuses bad options in Portuguese.
 #include "db/demo/AnoDemo.h"
 #include "db/demo/CatalogoContas.h"
+#include "db/demo/DocumentosFicticios.h"
 #include "db/demo/Eventos.h"
 #include "generators/TEnsinoQ1.h"
 #include "generators/TEnsinoQ2.h"
@@ -9,14 +10,18 @@
 #include "generators/TEnsinoQ4.h"
 #include "generators/TEnsinoQ5.h"
 #include "generators/TEnsinoQ6.h"
+#include "host/ArmazemXml.h"
+#include "host/CdsAssinatura.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "host/Funcoes.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
+#include "support/SaidaPdfTeste.h"
 
 #include <QFile>
 #include <QImage>
@@ -53,6 +58,18 @@ QString checksum(const fb::ParametrosConexao &p)
                                                   q.texto(QStringLiteral("D")), q.texto(QStringLiteral("C")),
                                                   q.texto(QStringLiteral("DIAS")));
     return s;
+}
+
+// The names, positions and CPFs of the prefeitura's authority, accountant and treasurer.
+QStringList signatarios(fb::Conexao &c)
+{
+    auto q = c.consulta(QStringLiteral("SELECT NOME_AUTORID, CARGO_AUTORID, CPF_AUTORID, NOME_CONT, CARGO_CONTADOR, "
+                                       "CPF_CONT, NOME_TESOU, CARGO_TESOU, CPF_TESOU FROM TABEMPRESA WHERE EMPRESA = 1"));
+    QStringList r;
+    if (q.proxima())
+        for (int i = 0; i < q.colunas().size(); ++i)
+            r << q.texto(q.colunas()[i]);
+    return r;
 }
 
 } // namespace
@@ -354,6 +371,46 @@ private Q_SLOTS:
         QVERIFY(inteiro(QStringLiteral("SELECT COUNT(*) FROM CONFIG_VEXA WHERE DB = 1")) > 0);
     }
 
+    // The roles the signature dialog fills blocks from: every unit has them all, with CPFs of the
+    // form 000.000.000-00 and right check digits. The prefeitura's stored signature set signs with
+    // its authority, accountant and treasurer.
+    void assinaturas()
+    {
+        fb::Conexao c;
+        c.conecta(params);
+        auto ug = c.consulta(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
+        const QRegularExpression formato(QStringLiteral("^\\d{3}\\.\\d{3}\\.\\d{3}-\\d{2}$"));
+        int unidades = 0;
+        while (ug.proxima()) {
+            ++unidades;
+            for (const char *papel : {"AUTORID", "CONT", "TESOU", "ORDENA", "FINAN"}) {
+                const QString p = QString::fromLatin1(papel);
+                const QString cargo = p == QLatin1String("CONT") ? QStringLiteral("CARGO_CONTADOR") : QStringLiteral("CARGO_") + p;
+                QVERIFY2(!ug.texto(QStringLiteral("NOME_") + p).isEmpty() && !ug.texto(cargo).isEmpty(), papel);
+                const QString cpf = ug.texto(QStringLiteral("CPF_") + p);
+                QVERIFY2(formato.match(cpf).hasMatch(), qPrintable(cpf));
+                QCOMPARE(db::demo::cpfFormatado(SoNumeros(cpf).left(9)), cpf);
+            }
+        }
+        QCOMPARE(unidades, 4);
+
+        ArmazemXml armazem(c, {});
+        QVERIFY(armazem.le(CdsAssinatura::NOME_XML_ASSINATURA())->startsWith(
+            "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"));
+        CdsAssinatura cds;
+        cds.carrega(armazem);
+        QCOMPARE(cds.pacote().linhas(), 1);
+        const std::optional<RegistroAssinatura> r = cds.localiza(QStringLiteral("1"));
+        QVERIFY(r);
+        const QStringList pessoas = signatarios(c);
+        for (int l = 0; l < 3; ++l) {
+            const LadoAssinatura &lado = r->lados[l];
+            QCOMPARE((QStringList{lado.nome, lado.cargo, lado.cpf}), pessoas.mid(3 * l, 3));
+            QVERIFY(lado.mostra);
+            QCOMPARE(lado.tipo, l + 1);
+        }
+    }
+
     // Names come through the statements' join (CODRENUMERO = code || '0000') for every journal
     // code, and RECTAB's formatted code normalises to the journal code's digits.
     void nomesDasReceitas()
@@ -474,7 +531,34 @@ private Q_SLOTS:
         auto q = c.consulta(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) <> 2023"));
         QVERIFY(q.proxima());
         QCOMPARE(q.valor(0).toLongLong(), qint64(0));
-        QVERIFY(QFile::exists(destino + QStringLiteral("/pdf/Quadro1.pdf")));
+        // every statement ends with the three signatures
+        QVERIFY2(!QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("assinaturas")), "sem aviso");
+        const QStringList pessoas = signatarios(c);
+        QCOMPARE(pessoas.size(), 9);
+        const QStringList impressos = QDir(destino + QStringLiteral("/pdf")).entryList({QStringLiteral("*.pdf")});
+        QVERIFY(impressos.size() >= 4);
+        for (const QString &impresso : impressos) {
+            const QString ultima = teste::paginasDoPdf(destino + QStringLiteral("/pdf/") + impresso).last();
+            for (const QString &texto : pessoas)
+                QVERIFY2(ultima.contains(texto), qPrintable(impresso + QStringLiteral(": ") + texto));
+        }
+
+        // without the entity's signature set the command line prints without them and says so
+        q.fecha();
+        c.executa(QStringLiteral("DELETE FROM XMLFORFILES"));
+        c.desconecta();
+        QProcess quadro;
+        const QString pdf = destino + QStringLiteral("/sem-assinaturas.pdf");
+        quadro.start(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"),
+                     {"quadro", "2", "--ini", destino + QStringLiteral("/VEXA.INI"), "--de", "01/01/2023", "--ate",
+                      "31/03/2023", "--pdf", pdf});
+        QVERIFY(quadro.waitForFinished(60000));
+        QCOMPARE(quadro.exitCode(), 0);
+        const QString erro = QString::fromUtf8(quadro.readAllStandardError());
+        QVERIFY2(erro.contains(QStringLiteral("A entidade 1 não tem assinaturas definidas (ASSINATURA_RELATORIO_ENSINO.XML): "
+                                              "o relatório sai sem as assinaturas.")),
+                 qPrintable(erro));
+        QVERIFY(!teste::textoDoPdf(pdf).contains(pessoas.first()));
     }
 };
 

@@ -3,6 +3,7 @@
 //
 // ENSINO_CAPTURA=<folder> runs the capture script (RoteiroCaptura.h) after the main window shows:
 // it walks through a Quadro 1 run, saves a picture of each step into the folder and ends.
+#include "app/AssinaturaNaTela.h"
 #include "app/EsperaNaTela.h"
 #include "app/MensagensCaixa.h"
 #include "app/RoteiroCaptura.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     TFrmPrincipalEnsino principal(dm.Conexao, mensagens, app.arguments());
     if (!principal.FormCreate())
         return 1;
+    instalaAssinaturaNaTela(*principal.AcDefineAssina, mensagens);
     principal.showMaximized();
 
     const QString captura = qEnvironmentVariable("ENSINO_CAPTURA");
