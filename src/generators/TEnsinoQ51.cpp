@@ -30,6 +30,13 @@ QString consultaSaldo(const ParametrosExecucao &p)
                          "P.VINGRUPO LIKE '253%') ");
 }
 
+// The balance's journal sum; the query is closed before the other statements run.
+double saldoAnterior(Leitura &conexao, const ParametrosExecucao &p)
+{
+    auto q = conexao.consulta(consultaSaldo(p));
+    return q.proxima() ? q.real(QStringLiteral("SALDO")) : 0.0;
+}
+
 // Quadro 2's financial income of the earmarking groups beginning with 253.
 const QString kRendimentos = QStringLiteral("QUADRO = 1 AND SEQ = 0002 AND VINGRUPO = '253*'");
 
@@ -243,9 +250,7 @@ void TEnsinoQ51::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinh
 {
     cds.prepara(kCamposValor);
 
-    auto q = conexao.consulta(consultaSaldo(p));
-    const double saldo = q.proxima() ? q.real(QStringLiteral("SALDO")) : 0.0;
-    const double s = p.valor(saldo);
+    const double s = p.valor(saldoAnterior(conexao, p));
     acrescentaValor(cds, 1, QStringLiteral("SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES"), s);
 
     TabelaLinhas q2;
