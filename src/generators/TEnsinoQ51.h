@@ -26,12 +26,12 @@ public:
     // One row: the total to apply minus the net committed amount.
     static void GeraQuadroC(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS);
 
-    // The run's values: the total to apply (balance + income, unrounded) and the net committed
-    // amount of row 30 of table B.
+    // The run's total to apply: balance + income, unrounded (the denominator of table B's percentages).
     static double TotalAplicar(Leitura &Conexao, const ParametrosExecucao &p);
-    static double LiquidoEmpenhado(Leitura &Conexao, const ParametrosExecucao &p);
 
 private:
+    // The run's net committed amount: row 30 of table B, unrounded.
+    static double LiquidoEmpenhado(Leitura &Conexao, const ParametrosExecucao &p);
     static void geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds);
     static void geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds);
     static void geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds);
