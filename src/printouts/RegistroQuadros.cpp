@@ -4,6 +4,7 @@
 #include "printouts/TdmQuadroEnsino2_2021.h"
 #include "printouts/TdmQuadroEnsino3_2021.h"
 #include "printouts/TdmQuadroEnsino4_2021.h"
+#include "printouts/TdmQuadroEnsino51_2021.h"
 #include "printouts/TdmQuadroEnsino5_2021.h"
 #include "printouts/TdmQuadroEnsino6_2021.h"
 #include "printouts/TdmQuadroEnsino8_2021.h"
@@ -42,7 +43,7 @@ const QVector<DescricaoQuadro> &quadros()
         {QStringLiteral("5.1"), QStringLiteral("05.1"), QStringLiteral("QUADRO 5.1"),
          QStringLiteral("DESPESAS COM RECURSOS DO FUNDEF"),
          QStringLiteral("Aplicações com Recursos do FUNDEF\r\nSaldo de Exercícios Anteriores"),
-         QStringLiteral("::/IDH_Topic50.htm"), {}},
+         QStringLiteral("::/IDH_Topic50.htm"), modulo<TdmQuadroEnsino51_2021>},
         {QStringLiteral("6"), QStringLiteral("06"), QStringLiteral("QUADRO 6"),
          QStringLiteral("APLICAÇÕES COM RECURSOS PRÓPRIOS"), QStringLiteral("Aplicação dos Recursos Próprios em Ensino"),
          QStringLiteral("::/IDH_Topic60.htm"), modulo<TdmQuadroEnsino6_2021>},

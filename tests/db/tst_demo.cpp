@@ -9,6 +9,7 @@
 #include "generators/TEnsinoQ3.h"
 #include "generators/TEnsinoQ4.h"
 #include "generators/TEnsinoQ5.h"
+#include "generators/TEnsinoQ51.h"
 #include "generators/TEnsinoQ6.h"
 #include "host/ArmazemXml.h"
 #include "host/CdsAssinatura.h"
@@ -123,6 +124,12 @@ class TesteDemo : public QObject {
             TEnsinoQ5::GeraQuadroE(leitura, p, t);
         else if (quadro == QLatin1String("Q6C"))
             TEnsinoQ6::GeraQuadroC(leitura, p, t);
+        else if (quadro == QLatin1String("Q51A"))
+            TEnsinoQ51::GeraQuadroA(leitura, p, t);
+        else if (quadro == QLatin1String("Q51B"))
+            TEnsinoQ51::GeraQuadroB(leitura, p, t);
+        else if (quadro == QLatin1String("Q51C"))
+            TEnsinoQ51::GeraQuadroC(leitura, p, t);
         else
             TEnsinoQ4::GeraQuadro(leitura, p, t);
         return tabelas.emplace(chave, std::move(t)).first->second;
@@ -177,23 +184,6 @@ private Q_SLOTS:
             << "(P.BALCO LIKE '821110200') AND (P.IE < 2) AND (P.VINGRUPO IN ('200','210','220','230','240') OR "
                "P.VINGRUPO LIKE '25%' OR P.VINGRUPO LIKE '26%')" + fontes7
             << "31.03";
-
-        QTest::newRow("Q5.1 saldo do FUNDEF")
-            << "(P.BALCO LIKE '89211%') AND (P.CDFUNCAO = 12) AND (P.IE <= 3) AND (P.VINGRUPO LIKE '250%' OR "
-               "P.VINGRUPO LIKE '251%' OR P.VINGRUPO LIKE '252%' OR P.VINGRUPO LIKE '253%')"
-            << "31.01";
-        QTest::newRow("Q5.1 FUNDEF ignorado: após janeiro ou movimento")
-            << "(P.BALCO LIKE '89211%') AND (P.IE > 3 OR P.DATAE > '31.01.2022')" << "31.12";
-        QTest::newRow("Q5.1 rendimentos do FUNDEF")
-            << q1 + "(P.BALCO like '6212%') AND (P.CODRE LIKE '1321%') AND P.VINGRUPO LIKE '253%'" << "31.03";
-        const QString fundef = empenhado + " AND " + funcao + " AND P.FONGRUPO IN ('02','05') AND ";
-        QTest::newRow("Q5.1 aplicação magistério") << fundef + "P.VINGRUPO LIKE '251%' AND " + catec + " LIKE '3.1.90.11%'" << "31.03";
-        QTest::newRow("Q5.1 aposentadorias 251") << fundef + "P.VINGRUPO LIKE '251%' AND " + catec + " LIKE '3.1.90.01%'" << "31.03";
-        QTest::newRow("Q5.1 pensões 251") << fundef + "P.VINGRUPO LIKE '251%' AND " + catec + " LIKE '3.1.90.03%'" << "31.03";
-        QTest::newRow("Q5.1 inativos 251") << fundef + "P.VINGRUPO LIKE '251%' AND " + catec + " = '3.1.90.05.21'" << "31.03";
-        QTest::newRow("Q5.1 aposentadorias 252") << fundef + "P.VINGRUPO LIKE '252%' AND " + catec + " LIKE '3.1.90.01%'" << "31.03";
-        QTest::newRow("Q5.1 pensões 252") << fundef + "P.VINGRUPO LIKE '252%' AND " + catec + " LIKE '3.1.90.03%'" << "31.03";
-        QTest::newRow("Q5.1 inativos 252") << fundef + "P.VINGRUPO LIKE '252%' AND " + catec + " = '3.1.90.91.10'" << "31.03";
 
         QTest::newRow("Q6 G4 modalidade 91 admitida") << empenhado + " AND " + catec + " LIKE '3.3.91.39.44%'" << "31.03";
 
@@ -311,6 +301,29 @@ private Q_SLOTS:
         const TabelaLinhas &t = tabela(quadro, fim);
         QVERIFY2(!t.filtra(filtro).isEmpty(), "nenhuma linha");
         QVERIFY2(t.soma(coluna, filtro) != 0.0, "soma nula");
+    }
+
+    // Every figure Quadro 5.1 can have is in the first quarter of the demo year (the deduction and
+    // net lines have no appropriation), and the FUNDEF balance booked after January stays out of
+    // the balance carried over whatever the period.
+    void quadro51Completo()
+    {
+        for (const char *quadro : {"Q51A", "Q51C"}) {
+            const TabelaLinhas &t = tabela(QString::fromLatin1(quadro), QStringLiteral("31.03"));
+            for (int r = 0; r < t.linhas(); ++r)
+                QVERIFY2(t.real(r, QStringLiteral("VALOR")) != 0.0, qPrintable(t.texto(r, QStringLiteral("TITULO"))));
+        }
+        const TabelaLinhas &b = tabela(QStringLiteral("Q51B"), QStringLiteral("31.03"));
+        QCOMPARE(b.linhas(), 12);
+        for (int r = 0; r < b.linhas(); ++r) {
+            const bool temDotacao = b.valor(r, QStringLiteral("ORDEM")).toInt() <= 3;
+            for (const DefCampo &c : b.campos())
+                if (c.tipo == TipoCampo::Real && (temDotacao || !c.nome.startsWith(QLatin1String("DOTACAO"))))
+                    QVERIFY2(b.real(r, c.nome) != 0.0,
+                             qPrintable(b.texto(r, QStringLiteral("ORDEM")) + QLatin1Char(' ') + c.nome));
+        }
+        QCOMPARE(tabela(QStringLiteral("Q51A"), QStringLiteral("31.12")).real(0, QStringLiteral("VALOR")),
+                 tabela(QStringLiteral("Q51A"), QStringLiteral("31.03")).real(0, QStringLiteral("VALOR")));
     }
 
     void exercicioCompleto()

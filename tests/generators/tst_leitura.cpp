@@ -7,6 +7,7 @@
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 #include "support/BancoTeste.h"
+#include "support/ConteudoTabela.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
 
@@ -26,18 +27,6 @@ double iptu(const TabelaLinhas &t)
 {
     const int r = t.localiza({QStringLiteral("QUADRO"), QStringLiteral("RECEITA")}, {1, QStringLiteral("1113031101")});
     return r < 0 ? -1 : t.real(r, QStringLiteral("ACUMULADO"));
-}
-
-QString conteudo(const TabelaLinhas &t)
-{
-    QStringList linhas;
-    for (int r : t.ordem()) {
-        QStringList campos;
-        for (const DefCampo &c : t.campos())
-            campos << t.valor(r, c.nome).toString();
-        linhas << campos.join(QLatin1Char(';'));
-    }
-    return linhas.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -107,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(consultas > 0);
         TEnsinoQ1::GeraQuadro(leitura, parametros(), b);
         QCOMPARE(comandos.size(), consultas); // no query the second time
-        QCOMPARE(conteudo(b), conteudo(a));
+        QCOMPARE(teste::conteudo(b), teste::conteudo(a));
         QCOMPARE(b.indice(), a.indice());
 
         // other parameters are another result
