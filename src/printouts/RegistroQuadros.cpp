@@ -8,6 +8,7 @@
 #include "printouts/TdmQuadroEnsino5_2021.h"
 #include "printouts/TdmQuadroEnsino6_2021.h"
 #include "printouts/TdmQuadroEnsino8_2021.h"
+#include "printouts/TdmQuadroEnsino9_2021.h"
 
 namespace ensino {
 
@@ -53,7 +54,7 @@ const QVector<DescricaoQuadro> &quadros()
         {QStringLiteral("8"), QStringLiteral("08"), QStringLiteral("QUADRO 8"),
          QStringLiteral("RESUMO DA APLICAÇÃO EM EDUCAÇÃO"),
          QStringLiteral("Quadro Resumo da Aplicação em Educação \r\nReceitas e Aplicações Mínimas"),
-         QStringLiteral("::/IDH_Topic80.htm"), {}},
+         QStringLiteral("::/IDH_Topic80.htm"), modulo<TdmQuadroEnsino9_2021>},
     };
     return lista;
 }
