@@ -7,6 +7,7 @@
 #include "host/FbConsulta.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/Quadros.h"
+#include "run/DestinoSaida.h"
 #include "run/ExportaCsv.h"
 #include "run/OpcaoQuadro2.h"
 #include "run/TabelaLinhas.h"
@@ -106,7 +107,8 @@ int comandoQuadro(const QStringList &argumentos)
     try {
         conexao.conecta(ConexaoBeforeConnect());
     } catch (const ErroBaseNaoEncontrada &e) {
-        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem());
+        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem() + QLatin1Char('\n')
+                   + e.detalhe());
     }
     defineExercicio(o.indice, exercicioDoCliente(conexao));
     leTIPOQ2DoIni();
@@ -117,8 +119,12 @@ int comandoQuadro(const QStringList &argumentos)
         QTextStream(stderr) << QStringLiteral("O %1 ainda não está disponível nesta versão.\n").arg(quadro.barraTitulo);
         return 2;
     }
+    for (TabelaLinhas *t : o.csv.isEmpty() ? QList<TabelaLinhas *>() : modulo->tabelas())
+        verificaDestinoSaida(QDir(o.csv).filePath(t->nome() + QStringLiteral(".csv")), TipoSaida::Csv,
+                             conexao.parametros().banco, caminhoIniSuite());
     std::optional<SaidaPdf> pdf;
     if (!o.pdf.isEmpty()) {
+        verificaDestinoSaida(o.pdf, TipoSaida::Pdf, conexao.parametros().banco, caminhoIniSuite());
         const QString pastaPdf = QFileInfo(o.pdf).absolutePath();
         if (!QDir().mkpath(pastaPdf))
             throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaPdf));
