@@ -4,6 +4,7 @@
 #include "host/Erro.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sys/stat.h>
@@ -36,6 +37,18 @@ bool ehCsvDeTabela(const QByteArray &inicio)
     return !inicio.contains('\0') && quebra > 0 && cabecalho.match(QString::fromLatin1(inicio.left(quebra))).hasMatch();
 }
 
+// The folders on the way to the target must be folders (the missing ones are created later).
+void exigePastas(const QString &destino)
+{
+    for (QFileInfo pasta(QFileInfo(destino).absolutePath()); !pasta.isRoot(); pasta = QFileInfo(pasta.absolutePath())) {
+        if (pasta.exists() && !pasta.isDir())
+            throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\": \"%2\" não é uma pasta.")
+                           .arg(QFileInfo(destino).path(), pasta.filePath()));
+        if (pasta.exists())
+            return;
+    }
+}
+
 } // namespace
 
 void verificaDestinoSaida(const QString &destino, TipoSaida tipo, const QString &banco, const QString &ini)
@@ -48,6 +61,7 @@ void verificaDestinoSaida(const QString &destino, TipoSaida tipo, const QString 
         throw Erro(QStringLiteral("O destino \"%1\" é o arquivo de configuração da suíte em uso: ele não será "
                                   "substituído. Escolha outro arquivo.")
                        .arg(destino));
+    exigePastas(destino);
     ArquivoSeguro::exigeArquivoComum(destino);
     QFile existente(destino);
     if (!existente.exists() || existente.size() == 0)
