@@ -118,10 +118,14 @@ QByteArray leBytes(const QString &caminho)
     QFile f(caminho);
     if (!f.exists())
         return {};
+    if (QFileInfo(caminho).isDir())
+        throw Erro(QStringLiteral("O arquivo de configuração \"%1\" é uma pasta, não um arquivo.").arg(caminho));
     if (!f.open(QIODevice::ReadOnly))
         throw Erro(QStringLiteral("Não foi possível ler o arquivo de configuração \"%1\": %2")
-                       .arg(caminho, f.errorString()));
-    const QByteArray bytes = f.readAll();
+                       .arg(caminho, f.error() == QFileDevice::PermissionsError ? QStringLiteral("permissão negada.")
+                                                                               : f.errorString()));
+    QByteArray bytes = f.read(f.size()); // one allocation of the file's size
+    bytes += f.readAll();                 // whatever grew since
     if (bytes.contains('\0'))
         throw Erro(QStringLiteral("O arquivo de configuração \"%1\" está corrompido: não é um arquivo de texto.")
                        .arg(caminho));
@@ -158,8 +162,8 @@ std::optional<QString> procura(const QByteArray &bytes, const QString &secao, co
 }
 
 // The files read by this process. An entry is used while the file keeps its identity; a file
-// changed less than a second before it was read is read again, since a later change in the same
-// tick of the file system clock would not show in its modification time.
+// changed less than 100 ms before it was read is read again, since a later change within the same
+// tick of the file system's coarse clock (a few ms) would not show in its times.
 struct Identidade {
     dev_t dispositivo = 0;
     ino_t inode = 0;
@@ -174,6 +178,13 @@ struct Identidade {
             && alterado.tv_sec == o.alterado.tv_sec && alterado.tv_nsec == o.alterado.tv_nsec;
     }
 };
+
+constexpr qint64 kMargemNs = 100'000'000;
+
+qint64 nanossegundos(const timespec &t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 struct Conteudo {
     QByteArray bytes;
@@ -222,7 +233,8 @@ std::shared_ptr<Conteudo> conteudoDe(const QString &caminho)
     ::clock_gettime(CLOCK_REALTIME, &agora);
     auto conteudo = std::make_shared<Conteudo>();
     conteudo->bytes = leBytes(caminho);
-    const bool estavel = st.st_mtim.tv_sec + 1 < agora.tv_sec && st.st_ctim.tv_sec + 1 < agora.tv_sec;
+    const bool estavel = nanossegundos(agora) - nanossegundos(st.st_mtim) > kMargemNs
+        && nanossegundos(agora) - nanossegundos(st.st_ctim) > kMargemNs;
     QMutexLocker trava(&travaLidos());
     lidos().insert(chave, Lido{id, estavel, conteudo});
     return conteudo;
