@@ -1,14 +1,13 @@
 #include "app/TFrmPrincipalEnsino.h"
 
-#include "app/AcertaContasBancarias.h"
 #include "app/TFocusColorizer.h"
 #include "dialogs/MostraErro.h"
-#include "dialogs/SufixoPlanilha.h"
 #include "dialogs/TFrmImprime.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/Funcoes.h"
 #include "host/Mensagens.h"
 #include "printouts/EntidadeImpressa.h"
+#include "printouts/ServicoQuadros.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -226,7 +225,6 @@ void TFrmPrincipalEnsino::FormShow()
     paineis[1]->setText(cliente.nome);
     paineis[2]->setText(QStringLiteral("Usuário: ") + m_argumentos.value(3));
     paineis[3]->setText(QStringLiteral("Versão: ") + VersaoPrograma());
-    defineSufixoPlanilha(QStringLiteral(" - Planilha - Versão ") + cliente.exercicio + QStringLiteral(")"));
 }
 
 void TFrmPrincipalEnsino::FecharClick()
@@ -249,8 +247,7 @@ TFrmImprime *TFrmPrincipalEnsino::listaQuadros() const
 void TFrmPrincipalEnsino::DemonstrativosClick()
 {
     try {
-        if (TotalSemConta(m_conexao) > 0)
-            ACERTA_CONTAS_BANCARIA(m_conexao);
+        servico::preparaExercicio(m_conexao);
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);
         return;

@@ -2,6 +2,7 @@
 
 #include "generators/TEnsinoQ4.h"
 #include "report/Contexto.h"
+#include "run/ParametrosExecucao.h"
 #include "report/ItemCampo.h"
 #include "report/ItemRotulo.h"
 
@@ -44,20 +45,9 @@ TdmQuadroEnsino4_2021::TdmQuadroEnsino4_2021(const QString &strConn) : ModuloRel
     montaLayout();
 }
 
-// The journal check comes first, before the wait window, which shows once the parameters are set.
-ModuloRelatorio::Perfil TdmQuadroEnsino4_2021::perfil() const
+void TdmQuadroEnsino4_2021::gera(Leitura &leitura, const ParametrosExecucao &p)
 {
-    return {MomentoEspera::AposParametros, false, false};
-}
-
-ParametrosExecucao &TdmQuadroEnsino4_2021::unidade()
-{
-    return TEnsinoQ4::parametros;
-}
-
-void TdmQuadroEnsino4_2021::gera()
-{
-    TEnsinoQ4::GeraQuadro(_Conn, cdsQ4);
+    TEnsinoQ4::GeraQuadro(leitura, p, cdsQ4);
 }
 
 void TdmQuadroEnsino4_2021::montaLayout()

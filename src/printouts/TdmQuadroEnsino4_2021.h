@@ -13,9 +13,7 @@ public:
     QList<TabelaLinhas *> tabelas() override { return {&cdsQ4}; }
 
 protected:
-    Perfil perfil() const override;
-    ParametrosExecucao &unidade() override;
-    void gera() override;
+    void gera(Leitura &leitura, const ParametrosExecucao &p) override;
 
 private:
     void montaLayout();

@@ -1,7 +1,7 @@
 #include "report/ItemCampo.h"
 
 #include "report/Contexto.h"
-#include "report/FormatoExibicao.h"
+#include "run/FormatoExibicao.h"
 
 namespace ensino {
 

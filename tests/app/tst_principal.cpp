@@ -1,7 +1,6 @@
 // The main window: command-line check, caption with the program file's date, status bar, menu
 // captions, "&Demonstrativos" (repair when needed, one statement list) and the close button.
 #include "app/TFrmPrincipalEnsino.h"
-#include "dialogs/SufixoPlanilha.h"
 #include "dialogs/TFrmImprime.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
@@ -84,7 +83,6 @@ private Q_SLOTS:
 
     void aoMostrar()
     {
-        defineSufixoPlanilha({});
         {
             TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
             janela.show();
@@ -95,7 +93,6 @@ private Q_SLOTS:
             QCOMPARE(janela.paineis[0]->text(), QString());
             for (int i = 0; i < 5; ++i)
                 QCOMPARE(janela.paineis[i]->width(), (QList<int>{127, 300, 150, 120, 50}).at(i));
-            QCOMPARE(SufixoPlanilha(), QStringLiteral(" - Planilha - Versão 2022)"));
         }
         QFile programa(pasta.caminho(QStringLiteral("programa/EnsinoCorvex2022")));
         QVERIFY(programa.open(QIODevice::WriteOnly));

@@ -6,7 +6,7 @@
 #include "host/MensagensGravadas.h"
 #include "host/Tdm.h"
 #include "printouts/ModuloRelatorio.h"
-#include "printouts/Quadros.h"
+#include "printouts/RegistroQuadros.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -76,7 +76,7 @@ private Q_SLOTS:
     void bancoAbertoPeloProgramaDaArea()
     {
         std::unique_ptr<ModuloRelatorio> modulo;
-        TESTE_SEM_ERRO(modulo = criaModulo(0, banco));
+        TESTE_SEM_ERRO(modulo = quadros().first().criaModulo(banco));
         const Execucao e = roda(pasta.caminho(QStringLiteral("nenhum.ini")));
         QCOMPARE(e.codigo, 1);
         const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();

@@ -1,4 +1,4 @@
-#include "report/FormatoExibicao.h"
+#include "run/FormatoExibicao.h"
 
 #include <QStringList>
 #include <charconv>

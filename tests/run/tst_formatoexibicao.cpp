@@ -1,5 +1,5 @@
 // Display formats of the printouts, in pt_BR and in a locale with the other separators.
-#include "report/FormatoExibicao.h"
+#include "run/FormatoExibicao.h"
 
 #include <QTest>
 

@@ -1,0 +1,47 @@
+#include "run/LinhasAplicacao.h"
+
+#include "run/Arredonda.h"
+#include "run/TabelaLinhas.h"
+
+namespace ensino {
+
+SomasAplicacao somaAplicacao(const TabelaLinhas &despesas, const QString &filtroDotacao, const QString &filtroExecucao)
+{
+    SomasAplicacao s;
+    if (!filtroDotacao.isEmpty())
+        s.dotacao = despesas.soma(QStringLiteral("ATUALIZADO"), filtroDotacao);
+    s.empenhado = despesas.soma(QStringLiteral("EMPENHADO"), filtroExecucao);
+    s.liquidado = despesas.soma(QStringLiteral("LIQUIDADO"), filtroExecucao);
+    s.pago = despesas.soma(QStringLiteral("PAGO"), filtroExecucao);
+    return s;
+}
+
+SomasAplicacao diferencaAplicacao(const TabelaLinhas &linhas, const QString &mais, const QString &menos)
+{
+    auto liquido = [&](const char *campo) {
+        const QString c = QString::fromLatin1(campo);
+        return linhas.soma(c, mais) - linhas.soma(c, menos);
+    };
+    return {std::nullopt, liquido("EMPENHADO"), liquido("LIQUIDADO"), liquido("PAGO")};
+}
+
+int acrescentaAplicacao(TabelaLinhas &tabela, const QList<std::pair<QString, QVariant>> &identificacao,
+                        const SomasAplicacao &somas, const BasesAplicacao &bases)
+{
+    const int r = tabela.acrescenta();
+    for (const auto &[campo, valor] : identificacao)
+        tabela.define(r, campo, valor);
+    auto guarda = [&](const QString &campo, double soma, double base) {
+        tabela.define(r, campo, Arredonda(2, soma));
+        if (base != 0)
+            tabela.define(r, campo + QStringLiteral("_PER"), Arredonda(2, soma / base * 100));
+    };
+    if (somas.dotacao)
+        guarda(QStringLiteral("DOTACAO"), *somas.dotacao, bases.dotacao);
+    guarda(QStringLiteral("EMPENHADO"), somas.empenhado, bases.execucao);
+    guarda(QStringLiteral("LIQUIDADO"), somas.liquidado, bases.execucao);
+    guarda(QStringLiteral("PAGO"), somas.pago, bases.execucao);
+    return r;
+}
+
+} // namespace ensino

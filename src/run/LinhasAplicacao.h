@@ -1,0 +1,39 @@
+#pragma once
+// The lines of the statements of applications (FUNDEB, FUNDEF): sums of another statement's
+// appropriation and execution amounts over filter expressions, stored rounded, each with its
+// percentage of a base; and net lines computed from the rounded amounts already stored.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <utility>
+
+namespace ensino {
+
+class TabelaLinhas;
+
+struct SomasAplicacao {
+    std::optional<double> dotacao; // none: the line has no appropriation (its cells stay NULL)
+    double empenhado = 0, liquidado = 0, pago = 0;
+};
+
+// Percentage bases; a base of 0 leaves its percentages NULL.
+struct BasesAplicacao {
+    double dotacao = 0;  // of DOTACAO_PER
+    double execucao = 0; // of EMPENHADO_PER, LIQUIDADO_PER and PAGO_PER
+};
+
+// Sums of ATUALIZADO over the rows `filtroDotacao` admits (no filter: no appropriation) and of
+// EMPENHADO, LIQUIDADO and PAGO over the rows `filtroExecucao` admits.
+SomasAplicacao somaAplicacao(const TabelaLinhas &despesas, const QString &filtroDotacao, const QString &filtroExecucao);
+
+// The sums of the rows `mais` admits minus those of the rows `menos` admits, read from the amounts
+// stored in `linhas` (no appropriation).
+SomasAplicacao diferencaAplicacao(const TabelaLinhas &linhas, const QString &mais, const QString &menos);
+
+// Appends a line: the identifying fields with their values, each amount rounded to 2 decimals and
+// each percentage, from the unrounded sum, when its base is not 0.
+int acrescentaAplicacao(TabelaLinhas &tabela, const QList<std::pair<QString, QVariant>> &identificacao,
+                        const SomasAplicacao &somas, const BasesAplicacao &bases);
+
+} // namespace ensino
