@@ -7,13 +7,20 @@
 #include "db/demo/GravadorDiario.h"
 #include "db/demo/IniDemo.h"
 #include "db/demo/TabelasReferencia.h"
+#include "host/ArquivoIni.h"
+#include "host/ArquivoSeguro.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "host/FbErro.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace ensino::db::demo {
 
@@ -82,6 +89,32 @@ void carregaDiario(fb::Conexao &c, const OpcoesDemo &o, ResultadoDemo &r)
     r.segundosDiario = double(relogio.nsecsElapsed()) / 1e9;
 }
 
+// A folder that already holds a year is replaced only when asked, and never while another program
+// has its database open.
+void verificaPasta(const QString &pasta, const QString &banco, bool substituir)
+{
+    const QString ini = arquivoNaPasta(pasta + QLatin1Char('/'), QStringLiteral("VEXA.INI"));
+    if (!substituir && QFile::exists(ini))
+        throw Erro(QStringLiteral("A pasta \"%1\" já tem o arquivo de configuração da suíte \"%2\". Use --substituir "
+                                  "para trocá-lo pelo do exercício de demonstração.")
+                       .arg(pasta, ini));
+    if (!substituir && QFile::exists(banco))
+        throw Erro(QStringLiteral("O banco de dados \"%1\" já existe. Remova-o ou use --substituir para gerar um novo "
+                                  "exercício de demonstração no lugar dele.")
+                       .arg(banco));
+    ArquivoSeguro::exigeArquivoComum(ini);
+    ArquivoSeguro::exigeArquivoComum(banco);
+    if (!QFile::exists(banco))
+        return;
+    try {
+        fb::Conexao c;
+        c.conecta(parametros(banco));
+    } catch (const fb::ErroBanco &e) {
+        if (e.causa() == fb::CausaErroBanco::EmUso)
+            throw;
+    }
+}
+
 } // namespace
 
 qint64 minimoDeLancamentos()
@@ -99,25 +132,31 @@ ResultadoDemo criaAnoDemo(const OpcoesDemo &opcoes)
     const QString pastaAno = base.filePath(QStringLiteral("ARQ%1").arg(opcoes.ano));
     ResultadoDemo r;
     r.banco = pastaAno + QStringLiteral("/VEXA%1.FDB").arg(opcoes.ano);
-    if (QFile::exists(r.banco))
-        throw Erro(QStringLiteral("O banco de dados \"%1\" já existe. Remova-o antes de gerar um novo exercício de "
-                                  "demonstração.")
-                       .arg(r.banco));
+    verificaPasta(base.absolutePath(), r.banco, opcoes.substituir);
     if (!QDir().mkpath(pastaAno))
         throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaAno));
 
-    const fb::ParametrosConexao p = parametros(r.banco);
+    const QString temporario = QStringLiteral("%1/.VEXA%2.FDB.%3.tmp")
+                                   .arg(pastaAno)
+                                   .arg(opcoes.ano)
+                                   .arg(QRandomGenerator::system()->generate(), 0, 36);
+    const fb::ParametrosConexao p = parametros(temporario);
     criaBancoAno(p);
     try {
-        fb::Conexao c;
-        c.conecta(p);
-        gravaEntidade(c, opcoes.ano);
-        gravaUnidadesGestoras(c, opcoes.ano);
-        gravaAssinaturas(c);
-        gravaTabelasReferencia(c, opcoes.ano);
-        carregaDiario(c, opcoes, r);
+        {
+            fb::Conexao c;
+            c.conecta(p);
+            gravaEntidade(c, opcoes.ano);
+            gravaUnidadesGestoras(c, opcoes.ano);
+            gravaAssinaturas(c);
+            gravaTabelasReferencia(c, opcoes.ano);
+            carregaDiario(c, opcoes, r);
+        }
+        if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(r.banco).constData()) != 0)
+            throw Erro(QStringLiteral("Não foi possível gravar o banco de dados \"%1\": %2.")
+                           .arg(r.banco, ArquivoSeguro::causa(errno)));
     } catch (...) {
-        QFile::remove(r.banco);
+        QFile::remove(temporario);
         throw;
     }
     r.ini = escreveIniDemo(base.absolutePath(), opcoes.ano);

@@ -8,8 +8,9 @@ namespace ensino::db::demo {
 // Fewest journal rows a demo year can have: the core entries.
 qint64 minimoDeLancamentos();
 
-// Raises Erro (in Portuguese) for invalid options or when the database file already exists;
-// a database left half-built by a failure is removed.
+// Raises Erro (in Portuguese) for invalid options, and when the folder already holds a VEXA.INI or
+// the year's database unless OPCOES.substituir. The database is built under a temporary name and
+// renamed into place when complete: a failure leaves the previous one as it was.
 ResultadoDemo criaAnoDemo(const OpcoesDemo &opcoes);
 
 } // namespace ensino::db::demo

@@ -1,10 +1,9 @@
 #include "db/demo/IniDemo.h"
 
-#include "host/Erro.h"
+#include "host/ArquivoSeguro.h"
 #include "host/Win1252.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace ensino::db::demo {
 
@@ -15,10 +14,7 @@ QString escreveIniDemo(const QString &pasta, int ano)
                               .arg(ano)
                               .arg(base);
     const QString caminho = base + QStringLiteral("VEXA.INI");
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(paraWin1252(texto)) < 0 || !arquivo.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar o arquivo de configuração \"%1\": %2")
-                       .arg(caminho, arquivo.errorString()));
+    ArquivoSeguro::grava(caminho, paraWin1252(texto));
     return caminho;
 }
 

@@ -9,6 +9,7 @@ struct OpcoesDemo {
     int ano = 2022;
     qint64 lancamentos = 100000; // journal rows in total (the core entries included)
     quint64 semente = 1;
+    bool substituir = false;    // replace the folder's VEXA.INI and the year's database when present
 };
 
 struct ResultadoDemo {

@@ -1,6 +1,7 @@
 #include "app/SaidaVisualizacao.h"
 
 #include "app/TfrmVisualizacao.h"
+#include "host/FbConexao.h"
 #include "report/Relatorio.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ void SaidaVisualizacao::imprime(Relatorio &relatorio)
 {
     QWidget *dono = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     const QString titulo = dono ? dono->windowTitle() : QString();
-    TfrmVisualizacao previa(relatorio.prepara(), titulo, m_mensagens, dono);
+    TfrmVisualizacao previa(relatorio.prepara(), titulo, m_conexao.parametros().banco, m_mensagens, dono);
     previa.exec();
 }
 

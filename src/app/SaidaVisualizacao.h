@@ -5,15 +5,20 @@
 
 namespace ensino {
 
+namespace fb {
+class Conexao;
+}
 class Mensagens;
 
 class SaidaVisualizacao : public SaidaRelatorio {
 public:
-    explicit SaidaVisualizacao(Mensagens &mensagens) : m_mensagens(mensagens) {}
+    // `conexao`: the main connection, whose database the preview's export must not replace.
+    SaidaVisualizacao(Mensagens &mensagens, const fb::Conexao &conexao) : m_mensagens(mensagens), m_conexao(conexao) {}
     void imprime(Relatorio &relatorio) override;
 
 private:
     Mensagens &m_mensagens;
+    const fb::Conexao &m_conexao;
 };
 
 } // namespace ensino

@@ -73,7 +73,7 @@ QString TFrmPrincipalEnsino::nomeExecutavel()
 TFrmPrincipalEnsino::TFrmPrincipalEnsino(fb::Conexao &conexao, Mensagens &mensagens, QStringList argumentos,
                                          QWidget *parent)
     : QMainWindow(parent), mdi(new QMdiArea), m_conexao(conexao), m_mensagens(mensagens),
-      m_argumentos(std::move(argumentos)), m_saida(mensagens)
+      m_argumentos(std::move(argumentos)), m_saida(mensagens, conexao)
 {
     setObjectName(QStringLiteral("TFrmPrincipalEnsino"));
     setWindowTitle(captionDesenho());

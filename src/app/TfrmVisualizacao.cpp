@@ -2,7 +2,9 @@
 
 #include "app/PaginaVisualizada.h"
 #include "dialogs/MostraErro.h"
+#include "host/ConfiguracaoSuite.h"
 #include "host/Erro.h"
+#include "run/DestinoSaida.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,9 +29,10 @@ constexpr int Espaco = 12;
 const double niveis[] = {0.5, 0.75, 1.0, 1.5, 2.0};
 } // namespace
 
-TfrmVisualizacao::TfrmVisualizacao(RelatorioPreparado relatorio, const QString &titulo, Mensagens &mensagens,
-                                   QWidget *parent)
-    : QDialog(parent, Qt::Window), m_relatorio(std::move(relatorio)), m_titulo(titulo), m_mensagens(mensagens),
+TfrmVisualizacao::TfrmVisualizacao(RelatorioPreparado relatorio, const QString &titulo, QString banco,
+                                   Mensagens &mensagens, QWidget *parent)
+    : QDialog(parent, Qt::Window), m_relatorio(std::move(relatorio)), m_titulo(titulo), m_banco(std::move(banco)),
+      m_mensagens(mensagens),
       m_area(new QScrollArea), m_pagina(new QSpinBox), m_total(new QLabel), m_zoomEscolha(new QComboBox)
 {
     setObjectName(QStringLiteral("TfrmVisualizacao"));
@@ -227,6 +230,7 @@ void TfrmVisualizacao::exportar()
 
 void TfrmVisualizacao::exportaPdf(const QString &caminho) const
 {
+    verificaDestinoSaida(caminho, TipoSaida::Pdf, m_banco, caminhoIniSuite());
     m_relatorio.gravaPdf(caminho, m_titulo);
 }
 

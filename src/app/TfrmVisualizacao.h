@@ -1,6 +1,7 @@
 #pragma once
 // The report preview: the prepared pages one under the other, with zoom, page navigation, printing
-// (the system's print dialog) and export to PDF. It opens maximised.
+// (the system's print dialog) and export to PDF. It opens maximised. The export refuses the year's
+// database and the suite INI as targets, and any existing file that is not a PDF (DestinoSaida.h).
 #include "report/RelatorioPreparado.h"
 
 #include <QDialog>
@@ -19,7 +20,8 @@ class PaginaVisualizada;
 class TfrmVisualizacao : public QDialog {
     Q_OBJECT
 public:
-    TfrmVisualizacao(RelatorioPreparado relatorio, const QString &titulo, Mensagens &mensagens,
+    // `banco`: the database text of the connection the report was run on.
+    TfrmVisualizacao(RelatorioPreparado relatorio, const QString &titulo, QString banco, Mensagens &mensagens,
                      QWidget *parent = nullptr);
 
     int paginas() const { return m_relatorio.paginas(); }
@@ -45,6 +47,7 @@ private:
 
     RelatorioPreparado m_relatorio;
     QString m_titulo;
+    QString m_banco;
     Mensagens &m_mensagens;
     QScrollArea *m_area;
     QList<PaginaVisualizada *> m_paginas;

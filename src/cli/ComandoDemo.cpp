@@ -28,6 +28,10 @@ db::demo::OpcoesDemo leOpcoes(const QStringList &argumentos)
     o.pasta = QStringLiteral("demo");
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         QString opcao = argumentos.at(i);
+        if (opcao == QLatin1String("--substituir")) {
+            o.substituir = true;
+            continue;
+        }
         QString valor;
         const qsizetype igual = opcao.indexOf(QLatin1Char('='));
         if (opcao.startsWith(QLatin1String("--")) && igual > 0) {
@@ -37,7 +41,7 @@ db::demo::OpcoesDemo leOpcoes(const QStringList &argumentos)
             if (opcao != QLatin1String("--pasta") && opcao != QLatin1String("--ano")
                 && opcao != QLatin1String("--lancamentos") && opcao != QLatin1String("--semente"))
                 throw Erro(QStringLiteral("Opção desconhecida: \"%1\".\nUso: ensino demo [--pasta DIR] [--ano AAAA] "
-                                          "[--lancamentos N] [--semente S]")
+                                          "[--lancamentos N] [--semente S] [--substituir]")
                                .arg(opcao));
             if (i + 1 >= argumentos.size())
                 throw Erro(QStringLiteral("A opção %1 exige um valor.").arg(opcao));

@@ -9,6 +9,7 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
+#include "run/DestinoSaida.h"
 #include "run/ExportaCsv.h"
 #include "run/TabelaLinhas.h"
 
@@ -103,7 +104,8 @@ int comandoQuadro(const QStringList &argumentos)
     try {
         conexao.conecta(ConexaoBeforeConnect());
     } catch (const ErroBaseNaoEncontrada &e) {
-        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem());
+        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem() + QLatin1Char('\n')
+                   + e.detalhe());
     }
     if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
         saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(br.toString(acertados));
@@ -115,8 +117,12 @@ int comandoQuadro(const QStringList &argumentos)
         QTextStream(stderr) << QStringLiteral("O %1 ainda não está disponível nesta versão.\n").arg(quadro.barraTitulo);
         return 2;
     }
+    for (TabelaLinhas *t : o.csv.isEmpty() ? QList<TabelaLinhas *>() : modulo->tabelas())
+        verificaDestinoSaida(QDir(o.csv).filePath(t->nome() + QStringLiteral(".csv")), TipoSaida::Csv,
+                             conexao.parametros().banco, caminhoIniSuite());
     std::optional<SaidaPdf> pdf;
     if (!o.pdf.isEmpty()) {
+        verificaDestinoSaida(o.pdf, TipoSaida::Pdf, conexao.parametros().banco, caminhoIniSuite());
         const QString pastaPdf = QFileInfo(o.pdf).absolutePath();
         if (!QDir().mkpath(pastaPdf))
             throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaPdf));

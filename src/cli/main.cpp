@@ -11,7 +11,7 @@ int uso()
 {
     QTextStream(stderr) << QStringLiteral(
         "Uso:\n"
-        "  ensino demo [--pasta DIR] [--ano AAAA] [--lancamentos N] [--semente S]\n"
+        "  ensino demo [--pasta DIR] [--ano AAAA] [--lancamentos N] [--semente S] [--substituir]\n"
         "  ensino quadro <1|2|3|4|5|5.1|6|7|8> --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa\n"
         "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA] [--perfil]\n");
     return 2;

@@ -1,8 +1,10 @@
 #pragma once
 // An INI file with the semantics the suite relies on: section and key names are case-insensitive,
 // values are trimmed (and lose one pair of enclosing quotes), text is Windows-1252, and writing a
-// key rewrites only that key's line, keeping the rest of the file byte for byte.
-// The file is read again on every call: it is never cached.
+// key rewrites only that key's line, keeping the rest of the file byte for byte (written whole or
+// not at all, ArquivoSeguro).
+// A file is read once and kept for the whole process; it is read again only when it changed on disk
+// (another file, size or modification time) or when this program rewrote it.
 #include <QString>
 
 namespace ensino {

@@ -107,7 +107,7 @@ fb::ParametrosConexao parametrosFixos()
     return p;
 }
 
-bool TestaBaseDados(const QString &arquivo, const QString &tipo)
+QString falhaDaBaseDados(const QString &arquivo, const QString &tipo)
 {
     QString t = tipo;
     const qsizetype d = t.indexOf(QLatin1Char('D'));
@@ -119,10 +119,15 @@ bool TestaBaseDados(const QString &arquivo, const QString &tipo)
         fb::Conexao teste;
         teste.conecta(p);
         teste.desconecta();
-        return true;
-    } catch (const Erro &) {
-        return false;
+        return {};
+    } catch (const Erro &e) {
+        return e.mensagem();
     }
+}
+
+bool TestaBaseDados(const QString &arquivo, const QString &tipo)
+{
+    return falhaDaBaseDados(arquivo, tipo).isEmpty();
 }
 
 fb::ParametrosConexao ConexaoBeforeConnect()
@@ -136,8 +141,9 @@ fb::ParametrosConexao ConexaoBeforeConnect()
                                   "um número: \"%2\".")
                        .arg(ini.caminho(), ano));
     const QString arquivo = QStringLiteral("VEXA") + ano + QStringLiteral(".FDB");
-    if (!TestaBaseDados(arquivo, QStringLiteral("D")))
-        throw ErroBaseNaoEncontrada();
+    const QString falha = falhaDaBaseDados(arquivo, QStringLiteral("D"));
+    if (!falha.isEmpty())
+        throw ErroBaseNaoEncontrada(falha);
     fb::ParametrosConexao p = parametrosFixos();
     p.banco = RetornaDiretorio(QStringLiteral("B")) + arquivo;
     return p;

@@ -27,12 +27,23 @@ bool TestaBaseDados(const QString &arquivo, const QString &tipo);
 // The fixed connection parameters; the password is a setting (default "trub").
 fb::ParametrosConexao parametrosFixos();
 
-// The database was not found: the program shows this and ends.
+// The test connection of TestaBaseDados: empty when it opens, else what went wrong, in Portuguese.
+QString falhaDaBaseDados(const QString &arquivo, const QString &tipo);
+
+// The database was not found: the program shows the suite's message and ends. `detalhe()` tells what
+// happened (in use by another program, missing, damaged, access refused).
 class ErroBaseNaoEncontrada : public Erro {
 public:
-    ErroBaseNaoEncontrada()
-        : Erro(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")) {}
+    explicit ErroBaseNaoEncontrada(QString detalhe)
+        : Erro(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")),
+          m_detalhe(std::move(detalhe))
+    {
+    }
     static QString titulo() { return QStringLiteral("Erro na Base de Dados"); }
+    const QString &detalhe() const { return m_detalhe; }
+
+private:
+    QString m_detalhe;
 };
 
 // What runs before every connect of the main connection: the parameters with "DataBase" set.

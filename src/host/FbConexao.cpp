@@ -2,6 +2,7 @@
 
 #include "host/FbComando.h"
 #include "host/FbConsulta.h"
+#include "host/FbDiagnostico.h"
 #include "host/FbErro.h"
 #include "host/FbInterno.h"
 #include "host/Win1252.h"
@@ -12,17 +13,33 @@ namespace ensino::fb {
 
 namespace {
 
+// A connection setting in the database's character set. The message names the setting and never
+// shows its value: the password is one of them.
+QByteArray textoDaConfiguracao(const QString &valor, const QString &configuracao)
+{
+    if (!cabeEmWin1252(valor))
+        throw Erro(QStringLiteral("%1 tem um caractere que o conjunto de caracteres do banco de dados (Windows-1252) "
+                                  "não representa.")
+                       .arg(configuracao));
+    return paraWin1252(valor);
+}
+
 // Database parameter block of a connection; the password goes only into this buffer.
 IXpbBuilder *dpbDe(Status &st, const ParametrosConexao &p, bool criacao)
 {
     if (p.conjuntoCaracteres.compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0 || p.conjuntoCaracteres.isEmpty())
         throw Erro(QStringLiteral("Conjunto de caracteres da conexão inválido: o banco é acessado em WIN1252."));
+    const QByteArray usuario = textoDaConfiguracao(p.usuario, QStringLiteral("O usuário do banco de dados"));
+    const QByteArray senha = textoDaConfiguracao(
+        p.senha, QStringLiteral("A senha do banco de dados (chave Senha da seção [banco] do arquivo de configuração "
+                                "do módulo)"));
+    const QByteArray papel = textoDaConfiguracao(p.papel, QStringLiteral("O papel (role) do banco de dados"));
     IXpbBuilder *dpb = mestre()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, paraWin1252(p.usuario).constData());
-    dpb->insertString(&st, isc_dpb_password, paraWin1252(p.senha).constData());
+    dpb->insertString(&st, isc_dpb_user_name, usuario.constData());
+    dpb->insertString(&st, isc_dpb_password, senha.constData());
     dpb->insertString(&st, isc_dpb_lc_ctype, p.conjuntoCaracteres.toLatin1().constData());
-    if (!p.papel.isEmpty())
-        dpb->insertString(&st, isc_dpb_sql_role_name, paraWin1252(p.papel).constData());
+    if (!papel.isEmpty())
+        dpb->insertString(&st, isc_dpb_sql_role_name, papel.constData());
     if (criacao) {
         dpb->insertString(&st, isc_dpb_set_db_charset, p.conjuntoCaracteres.toLatin1().constData());
         dpb->insertInt(&st, isc_dpb_sql_dialect, p.dialeto);
@@ -34,9 +51,16 @@ IXpbBuilder *dpbDe(Status &st, const ParametrosConexao &p, bool criacao)
     return dpb;
 }
 
-QString mensagemConexao(const QString &banco, const ErroBanco &e)
+// Opening failed: what happened, in Portuguese; the engine's text follows only a cause we do not
+// know.
+ErroBanco erroDeConexao(const FbException &e, const ParametrosConexao &p)
 {
-    return QStringLiteral("Não foi possível abrir o banco de dados \"%1\".\n%2").arg(banco, e.mensagem());
+    const intptr_t *status = e.getStatus()->getErrors();
+    const CausaErroBanco causa = causaErro(status);
+    QString mensagem = fraseConexao(causa, p.banco, p.usuario);
+    if (mensagem.isEmpty())
+        mensagem = QStringLiteral("Não foi possível abrir o banco de dados \"%1\".\n%2").arg(p.banco, textoMotor(e));
+    return ErroBanco(mensagem, {}, int(isc_sqlcode(status)), causa);
 }
 
 } // namespace
@@ -69,11 +93,7 @@ void Conexao::conecta(const ParametrosConexao &parametros)
         dpb->dispose();
     } catch (const FbException &e) {
         dpb->dispose();
-        try {
-            lancaErro(e);
-        } catch (const ErroBanco &erro) {
-            throw ErroBanco(mensagemConexao(parametros.banco, erro), {}, erro.sqlcode());
-        }
+        throw erroDeConexao(e, parametros);
     }
 }
 
@@ -92,12 +112,8 @@ void Conexao::criaBanco(const ParametrosConexao &parametros)
     } catch (const FbException &e) {
         provedor->release();
         dpb->dispose();
-        try {
-            lancaErro(e);
-        } catch (const ErroBanco &erro) {
-            throw ErroBanco(QStringLiteral("Não foi possível criar o banco de dados \"%1\".\n%2")
-                                .arg(parametros.banco, erro.mensagem()));
-        }
+        throw ErroBanco(QStringLiteral("Não foi possível criar o banco de dados \"%1\".\n%2")
+                            .arg(parametros.banco, textoMotor(e)));
     }
 }
 

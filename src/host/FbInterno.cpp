@@ -1,6 +1,7 @@
 #include "host/FbInterno.h"
 
 #include "host/FbDecimal.h"
+#include "host/FbDiagnostico.h"
 #include "host/FbErro.h"
 #include "host/Win1252.h"
 
@@ -129,12 +130,18 @@ IMaster *mestre()
     return m;
 }
 
-void lancaErro(const FbException &e, const QString &sql)
+QString textoMotor(const FbException &e)
 {
     char texto[2048];
     mestre()->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
-    const int sqlcode = int(isc_sqlcode(e.getStatus()->getErrors()));
-    throw ErroBanco(textoMensagem(texto), sql, sqlcode);
+    return textoMensagem(texto);
+}
+
+void lancaErro(const FbException &e, const QString &sql)
+{
+    const intptr_t *status = e.getStatus()->getErrors();
+    throw ErroBanco(fraseOperacao(status) + QLatin1Char('\n') + textoMotor(e), sql, int(isc_sqlcode(status)),
+                    causaErro(status));
 }
 
 void confirmaTransacao(ITransaction *&t)

@@ -27,6 +27,9 @@ private:
     Firebird::ThrowStatusWrapper m_wrapper;
 };
 
+// The engine's own text of a failure (in English).
+QString textoMotor(const Firebird::FbException &e);
+// Raises ErroBanco: our sentence for the failure, then the engine's text.
 [[noreturn]] void lancaErro(const Firebird::FbException &e, const QString &sql = {});
 
 struct EstadoConexao {

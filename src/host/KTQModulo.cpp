@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRandomGenerator>
+#include <QTextStream>
 
 namespace ensino {
 
@@ -41,8 +42,15 @@ SegredosHandover segredos(Mensagens &mensagens)
         mensagens.aviso(QStringLiteral("Atenção"), e.mensagem(), IconeMensagem::Aviso);
         throw;
     }
-    if (!s)
+    if (!s) {
+        // the suite's refusal stays as it is; what is missing goes to the error output
+        QTextStream(stderr) << QStringLiteral("Arquivo de configuração da passagem de sessão não encontrado: \"%1\". "
+                                              "Ele deve pertencer a este usuário e só ele pode lê-lo (chmod 600), com "
+                                              "a seção [handover] e as chaves Chave, ChavePadrao e "
+                                              "TextoVerificacao.\n")
+                                   .arg(SegredosHandover::caminhoArquivo());
         throw Erro(QStringLiteral("Sem o arquivo de configuração da passagem de sessão."));
+    }
     return *s;
 }
 

@@ -15,7 +15,8 @@ bool Tdm::DataModuleCreate(const QStringList &argumentos)
     try {
         Conexao.conecta(ConexaoBeforeConnect());
     } catch (const ErroBaseNaoEncontrada &e) {
-        m_mensagens.aviso(ErroBaseNaoEncontrada::titulo(), e.mensagem(), IconeMensagem::Nenhum);
+        m_mensagens.aviso(ErroBaseNaoEncontrada::titulo(), e.mensagem() + QStringLiteral("\n\n") + e.detalhe(),
+                          IconeMensagem::Nenhum);
         return false;
     }
     CADCLI = std::make_unique<TCadCli>(Conexao, -1);

@@ -27,8 +27,8 @@ public:
     void desenha(int indice, QPainter &pintor) const;
     // A page drawn on a white image of the given resolution.
     QImage imagem(int indice, double pontosPorPolegada) const;
-    // Writes all pages to a PDF file (A4, the pages' orientation); raises Erro when the file
-    // cannot be written.
+    // Writes all pages to a PDF file (A4, the pages' orientation), whole or not at all
+    // (ArquivoSeguro); raises Erro naming the file and the cause when it cannot be written.
     void gravaPdf(const QString &caminho, const QString &titulo = {}) const;
 
 private:

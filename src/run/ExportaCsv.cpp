@@ -1,9 +1,8 @@
 #include "run/ExportaCsv.h"
 
-#include "host/Erro.h"
+#include "host/ArquivoSeguro.h"
 #include "run/TabelaLinhas.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace ensino {
@@ -25,6 +24,8 @@ QString campoCsv(const QVariant &v, TipoCampo tipo)
         break;
     }
     QString t = v.toString();
+    if (!t.isEmpty() && QStringView(u"=+-@").contains(t.front())) // a formula for a spreadsheet
+        t.prepend(QLatin1Char('\''));
     if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
         || t.contains(QLatin1Char('\r')))
         t = QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -46,10 +47,7 @@ void gravaCsv(const TabelaLinhas &tabela, const QString &caminho)
             campos << campoCsv(tabela.valor(r, c), tabela.campos()[c].tipo);
         linhas << campos.join(QLatin1Char(','));
     }
-    const QByteArray bytes = (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    ArquivoSeguro::grava(caminho, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 } // namespace ensino

@@ -3,7 +3,6 @@
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 
-#include <QLocale>
 
 namespace ensino {
 
@@ -12,9 +11,12 @@ QString mensagemDiarioIncompleto(fb::Conexao &conexao, const QDate &dataFim)
     auto q = conexao.consulta(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE"));
     const QDate data = q.proxima() ? q.data(QStringLiteral("DATA")) : QDate();
     q.fecha();
-    if (data.isValid() && dataFim.month() <= data.month())
+    if (!data.isValid())
+        return QStringLiteral("O diário não tem nenhum lançamento (a tabela CONDIA_TCE está vazia): lance o diário "
+                              "antes de emitir o quadro.");
+    if (dataFim.month() <= data.month())
         return {};
-    const QString d = data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
+    const QString d = data.toString(QStringLiteral("dd/MM/yyyy"));
     return QStringLiteral("O diário só foi lançado até a data de ") + d + QStringLiteral(". Modifique a data final até ") + d;
 }
 

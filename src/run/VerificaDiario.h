@@ -9,7 +9,8 @@ class Conexao;
 }
 
 // The journal must reach the month of the period end (months only are compared). Returns the
-// failure message, or an empty text when the journal reaches it.
+// failure message (its own for a journal without entries), or an empty text when the journal
+// reaches it. Dates read dd/mm/aaaa whatever the locale.
 QString mensagemDiarioIncompleto(fb::Conexao &conexao, const QDate &dataFim);
 
 // Sets RECTAB.CODRENUMERO of every revenue row from its formatted code.

@@ -9,6 +9,7 @@
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TFrmQuadroGeral.h"
 #include "host/ConfiguracaoSuite.h"
+#include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/MensagensGravadas.h"
 #include "support/BancoTeste.h"
@@ -62,6 +63,7 @@ private Q_SLOTS:
         int paginas = 0;
         int paginaNavegada = -1;
         QString titulo;
+        QString recusa;
         teste::quandoModal<TFrmQuadroGeral>(
             [&](TFrmQuadroGeral *d) {
                 titulo = d->windowTitle();
@@ -73,6 +75,11 @@ private Q_SLOTS:
                         previa->irPara(1);
                         paginaNavegada = rolagem->value() > 0 ? previa->paginaAtual() : -1;
                         previa->exportaPdf(pdf);
+                        try { // the year's database is never a target
+                            previa->exportaPdf(conexao.parametros().banco);
+                        } catch (const Erro &e) {
+                            recusa = e.mensagem();
+                        }
                         previa->accept();
                     },
                     &achouPrevia);
@@ -89,6 +96,9 @@ private Q_SLOTS:
         QCOMPARE(titulo, QStringLiteral("QUADRO 1"));
         QCOMPARE(paginas, 2);
         QCOMPARE(paginaNavegada, 1);
+        QCOMPARE(recusa, QStringLiteral("O destino \"%1\" é o banco de dados do exercício em uso: ele não será "
+                                        "substituído. Escolha outro arquivo.")
+                             .arg(conexao.parametros().banco));
         QVERIFY(!TfrmAguardeVista::atual());
 
         QProcess texto;

@@ -20,15 +20,18 @@
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
+#include "support/BancoEmUso.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
 #include <map>
+#include <memory>
 
 using namespace ensino;
 
@@ -523,6 +526,82 @@ private Q_SLOTS:
         QVERIFY(p.exitCode() != 0);
         QVERIFY2(QString::fromUtf8(p.readAllStandardError()).contains(mensagem), qPrintable(mensagem));
         QVERIFY(!QFile::exists(pasta.caminho(QStringLiteral("demo"))));
+    }
+
+    // A folder that already holds a year (the suite's VEXA.INI, a database) is replaced only with
+    // --substituir, and never while another program has the database open.
+    void pastaComExercicio_data()
+    {
+        QTest::addColumn<QString>("existente"); // "ini", "banco", "banco em uso"
+        QTest::addColumn<bool>("substituir");
+        QTest::addColumn<QString>("mensagem"); // empty: the run succeeds
+        QTest::newRow("VEXA.INI da suíte") << "ini" << false
+                                           << "já tem o arquivo de configuração da suíte \"%1/VEXA.INI\". Use "
+                                              "--substituir para trocá-lo pelo do exercício de demonstração.";
+        QTest::newRow("VEXA.INI, --substituir") << "ini" << true << "";
+        QTest::newRow("banco do ano") << "banco" << false
+                                      << "O banco de dados \"%1/ARQ2022/VEXA2022.FDB\" já existe. Remova-o ou use "
+                                         "--substituir";
+        QTest::newRow("banco do ano, --substituir") << "banco" << true << "";
+        QTest::newRow("banco em uso, --substituir")
+            << "banco em uso" << true << "O banco de dados \"%1/ARQ2022/VEXA2022.FDB\" está em uso por outro programa";
+    }
+    void pastaComExercicio()
+    {
+        QFETCH(QString, existente);
+        QFETCH(bool, substituir);
+        QFETCH(QString, mensagem);
+        const QString destino = pasta.caminho(QStringLiteral("existente-%1%2").arg(existente, substituir ? "-s" : ""));
+        const QString ini = destino + QStringLiteral("/VEXA.INI");
+        const QString banco = destino + QStringLiteral("/ARQ2022/VEXA2022.FDB");
+        const QByteArray iniDaSuite = "[VEXA]\r\nAno=2022\r\nServidor=srv01\r\n[ENSINOCORVEX]\r\nQUADRO2=C\r\n";
+        QVERIFY(QDir().mkpath(destino + QStringLiteral("/ARQ2022")));
+        if (existente == QLatin1String("ini")) {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(iniDaSuite) == iniDaSuite.size());
+        } else {
+            TESTE_SEM_ERRO(teste::criaBancoTeste(banco)); // a year without entity: replaced, it has one
+        }
+        std::unique_ptr<teste::BancoEmUso> outroPrograma;
+        if (existente == QLatin1String("banco em uso")) {
+            outroPrograma = std::make_unique<teste::BancoEmUso>(banco);
+            QVERIFY2(outroPrograma->aberto(), qPrintable(outroPrograma->saida()));
+        }
+
+        QProcess p;
+        QStringList argumentos{"demo", "--pasta", destino, "--lancamentos",
+                               QString::number(db::demo::minimoDeLancamentos())};
+        if (substituir)
+            argumentos << QStringLiteral("--substituir");
+        p.start(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"), argumentos);
+        QVERIFY(p.waitForFinished(120000));
+        const QString erro = QString::fromUtf8(p.readAllStandardError());
+        outroPrograma.reset();
+
+        QFile lido(ini);
+        const QByteArray iniDepois = lido.open(QIODevice::ReadOnly) ? lido.readAll() : QByteArray();
+        qint64 entidades = -1; // no database
+        if (QFile::exists(banco)) {
+            fb::Conexao c;
+            TESTE_SEM_ERRO(c.conecta(teste::parametrosTeste(banco)));
+            auto q = c.consulta(QStringLiteral("SELECT COUNT(*) FROM CADCLI"));
+            QVERIFY(q.proxima());
+            entidades = q.valor(0).toLongLong();
+        }
+        if (mensagem.isEmpty()) {
+            QVERIFY2(p.exitCode() == 0, qPrintable(erro));
+            QVERIFY(iniDepois.contains("Caminho_Base_Dados=" + QFile::encodeName(destino) + "/\r\n"));
+            QCOMPARE(entidades, qint64(1));
+            QCOMPARE(QDir(destino + QStringLiteral("/ARQ2022")).entryList({QStringLiteral(".*.tmp")},
+                                                                         QDir::Files | QDir::Hidden),
+                     QStringList());
+        } else {
+            QCOMPARE(p.exitCode(), 1);
+            QVERIFY2(erro.contains(mensagem.arg(destino)), qPrintable(erro));
+            QCOMPARE(iniDepois, existente == QLatin1String("ini") ? iniDaSuite : QByteArray());
+            // the database from before, untouched (none beside a refused INI)
+            QCOMPARE(entidades, existente == QLatin1String("ini") ? qint64(-1) : qint64(0));
+        }
     }
 
     void linhaDeComandoCriaOExercicio()

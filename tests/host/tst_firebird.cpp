@@ -6,6 +6,8 @@
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using namespace ensino;
@@ -152,16 +154,92 @@ private Q_SLOTS:
         QCOMPARE(q.inteiro(QStringLiteral("N")), qint64(0));
     }
 
-    void bancoInexistente()
+    // What the user reads when a database does not open: a Portuguese sentence with the path, not
+    // the engine's English.
+    void falhaAoAbrir_data()
     {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("conteudo"); // "-" for no file at all
+        QTest::addColumn<int>("causa");
+        QTest::addColumn<QString>("mensagem");
+        const int ausente = int(fb::CausaErroBanco::ArquivoAusente);
+        const int danificado = int(fb::CausaErroBanco::Danificado);
+        QTest::newRow("arquivo ausente") << "nao/existe.fdb" << QByteArray("-") << ausente
+                                         << "O arquivo do banco de dados \"%1\" não existe.";
+        QTest::newRow("arquivo vazio") << "vazio.fdb" << QByteArray() << danificado
+                                       << "O arquivo \"%1\" não é um banco de dados Firebird ou está danificado.";
+        QTest::newRow("não é um banco") << "texto.fdb" << QByteArray("[VEXA]\r\nAno=2022\r\n").repeated(4000)
+                                        << danificado
+                                        << "O arquivo \"%1\" não é um banco de dados Firebird ou está danificado.";
+        QTest::newRow("banco cortado") << "cortado.fdb" << QByteArray("*") << danificado
+                                       << "O arquivo \"%1\" não é um banco de dados Firebird ou está danificado.";
+        QTest::newRow("uma pasta") << "pasta.fdb" << QByteArray("/") << danificado
+                                   << "O arquivo \"%1\" não é um banco de dados Firebird ou está danificado.";
+    }
+    void falhaAoAbrir()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, conteudo);
+        QFETCH(int, causa);
+        QFETCH(QString, mensagem);
+        const QString caminho = pasta.caminho(nome);
+        if (conteudo == "/") {
+            QVERIFY(QDir().mkpath(caminho));
+        } else if (conteudo != "-") {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (conteudo == "*") { // the first pages of a real database
+                QFile inteiro(params.banco);
+                QVERIFY(inteiro.open(QIODevice::ReadOnly));
+                conteudo = inteiro.read(32768);
+            }
+            f.write(conteudo);
+        }
         fb::Conexao c;
         try {
-            c.conecta(teste::parametrosTeste(pasta.caminho(QStringLiteral("nao/existe.fdb"))));
+            c.conecta(teste::parametrosTeste(caminho));
             QFAIL("deveria falhar");
         } catch (const fb::ErroBanco &e) {
-            QVERIFY(e.mensagem().startsWith(QStringLiteral("Não foi possível abrir o banco de dados")));
+            QCOMPARE(e.mensagem(), mensagem.arg(caminho));
+            QCOMPARE(int(e.causa()), causa);
         }
         QVERIFY(!c.conectada());
+    }
+
+    // Other failures: our sentence first, then the engine's own text.
+    void erroDeComandoEmPortugues()
+    {
+        fb::Conexao c;
+        c.conecta(params);
+        try {
+            c.consulta(QStringLiteral("SELECT X FROM TABELA_QUE_NAO_EXISTE"));
+            QFAIL("a tabela não existe");
+        } catch (const fb::ErroBanco &e) {
+            const QStringList linhas = e.mensagem().split(QLatin1Char('\n'));
+            QCOMPARE(linhas.first(), QStringLiteral("O banco de dados não tem uma tabela, coluna ou procedimento de que "
+                                                    "o módulo precisa (ele pode ser de outra versão do sistema)."));
+            QVERIFY2(e.mensagem().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE")), qPrintable(e.mensagem()));
+            QCOMPARE(e.sql(), QStringLiteral("SELECT X FROM TABELA_QUE_NAO_EXISTE"));
+        }
+    }
+
+    // A password the database's character set cannot hold: the message names the setting, never
+    // the value (nor the character).
+    void senhaForaDoWin1252NaoAparece()
+    {
+        fb::ParametrosConexao p = params;
+        p.senha = QStringLiteral("tr\u0142b-secreta");
+        fb::Conexao c;
+        try {
+            c.conecta(p);
+            QFAIL("a senha deveria ser recusada");
+        } catch (const Erro &e) {
+            QVERIFY2(e.mensagem().startsWith(QStringLiteral("A senha do banco de dados (chave Senha da seção [banco]")),
+                     qPrintable(e.mensagem()));
+            QVERIFY(!e.mensagem().contains(QStringLiteral("secreta")));
+            QVERIFY(!e.mensagem().contains(QChar(0x0142)));
+            QVERIFY(!QString::fromUtf8(e.what()).contains(QStringLiteral("secreta")));
+        }
     }
 
     void conjuntoNoneRecusado()

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +143,36 @@ private Q_SLOTS:
         QCOMPARE(gravadas.textos().size(), 2);
         QVERIFY(gravadas.textos().at(0).contains(QLatin1String("chmod 600")));
         QCOMPARE(gravadas.textos().at(1), kModuloPrincipal);
+    }
+
+    // Without the secrets file the start is refused with the suite's text alone; the error output
+    // names the file expected and the permissions it needs.
+    void semSegredosDizOQueFalta()
+    {
+        SuiteEmExecucao suite({});
+        const QString ausente = m_pasta.caminho(QStringLiteral("nao-ha.ini"));
+        qputenv("ENSINO_HANDOVER_INI", QFile::encodeName(ausente));
+        const QString capturado = m_pasta.caminho(QStringLiteral("erro.txt"));
+        std::fflush(stderr);
+        const int original = ::dup(STDERR_FILENO);
+        const int arquivo = ::open(QFile::encodeName(capturado).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(arquivo, STDERR_FILENO);
+        ::close(arquivo);
+        MensagensGravadas gravadas;
+        const bool liberado = executaHandover({QStringLiteral("ok")}, gravadas, 1s).liberado;
+        std::fflush(stderr);
+        ::dup2(original, STDERR_FILENO);
+        ::close(original);
+        QVERIFY(!liberado);
+        QCOMPARE(gravadas.textos(), QStringList{kModuloPrincipal});
+        QFile erro(capturado);
+        QVERIFY(erro.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(erro.readAll());
+        QVERIFY2(texto.contains(QStringLiteral("Arquivo de configuração da passagem de sessão não encontrado: \"%1\". "
+                                               "Ele deve pertencer a este usuário e só ele pode lê-lo (chmod 600), com "
+                                               "a seção [handover] e as chaves Chave, ChavePadrao e TextoVerificacao.\n")
+                                    .arg(ausente)),
+                 qPrintable(texto));
     }
 
     void valoresRecebidos_data()

@@ -120,6 +120,24 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Erro, ArquivoIni(caminho).le(QStringLiteral("VEXA"), QStringLiteral("Ano")));
     }
 
+    // The file is kept once read, but another program's change is always seen: here one that keeps
+    // the size and puts the modification time back (only the change time tells).
+    void mudancaDeOutroProgramaRelida()
+    {
+        const QString caminho = escreve(QStringLiteral("mudado.ini"), "[VEXA]\r\nAno=2021\r\n");
+        const QDateTime antiga = QDateTime::currentDateTime().addSecs(-3600);
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(antiga, QFileDevice::FileModificationTime));
+        QTest::qSleep(300); // a file changed just before it is read is not kept; this one is
+        QCOMPARE(ArquivoIni(caminho).le(QStringLiteral("VEXA"), QStringLiteral("Ano")), QStringLiteral("2021"));
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write("[VEXA]\r\nAno=2022\r\n"), qint64(18));
+        QVERIFY(f.flush());
+        QVERIFY(f.setFileTime(antiga, QFileDevice::FileModificationTime));
+        QCOMPARE(ArquivoIni(caminho).le(QStringLiteral("VEXA"), QStringLiteral("Ano")), QStringLiteral("2022"));
+    }
+
     void nomeSemCaixa()
     {
         escreve(QStringLiteral("VEXA.INI"), "[VEXA]\r\n");

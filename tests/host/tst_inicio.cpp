@@ -3,12 +3,14 @@
 #include "host/FbConsulta.h"
 #include "host/MensagensGravadas.h"
 #include "host/Tdm.h"
+#include "support/BancoEmUso.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SuiteSubstitutaTeste.h"
 
 #include <QDir>
 #include <QtTest>
+#include <memory>
 
 using namespace ensino;
 using namespace ensino::teste;
@@ -103,10 +105,37 @@ private Q_SLOTS:
         QCOMPARE(dm.CADCLI->DB(), -1);
     }
 
+    // The suite's message stays, and a second paragraph tells what happened to which file.
+    void bancoNaoEncontrado_data()
+    {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<QString>("detalhe");
+        QTest::newRow("arquivo ausente") << "ausente" << "O arquivo do banco de dados \"%1\" não existe.";
+        QTest::newRow("arquivo vazio")
+            << "vazio" << "O arquivo \"%1\" não é um banco de dados Firebird ou está danificado.";
+        QTest::newRow("em uso por outro programa")
+            << "em uso"
+            << "O banco de dados \"%1\" está em uso por outro programa (isql-fb (processo %2)). Sem servidor, o "
+               "Firebird abre o arquivo em um único programa por vez: para usá-lo em mais de um programa ao mesmo "
+               "tempo, acesse-o pelo servidor Firebird, na forma \"host:caminho\" (chave Servidor da seção VEXA do "
+               "VEXA.INI).";
+    }
     void bancoNaoEncontrado()
     {
-        const QString outra = pasta.caminho(QStringLiteral("sem-banco/"));
-        QDir().mkpath(outra);
+        QFETCH(QString, situacao);
+        QFETCH(QString, detalhe);
+        const QString outra = pasta.caminho(QStringLiteral("sem-banco-%1/").arg(QTest::currentDataTag()));
+        const QString banco = outra + QStringLiteral("ARQ2022/VEXA2022.FDB");
+        QVERIFY(QDir().mkpath(outra + QStringLiteral("ARQ2022")));
+        std::unique_ptr<BancoEmUso> outroPrograma;
+        if (situacao == QLatin1String("vazio")) {
+            QFile vazio(banco);
+            QVERIFY(vazio.open(QIODevice::WriteOnly));
+        } else if (situacao == QLatin1String("em uso")) {
+            criaBancoTeste(banco);
+            outroPrograma = std::make_unique<BancoEmUso>(banco);
+            QVERIFY2(outroPrograma->aberto(), qPrintable(outroPrograma->saida()));
+        }
         QFile ini(outra + QStringLiteral("VEXA.INI"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + outra.toUtf8() + "\r\n");
@@ -115,9 +144,12 @@ private Q_SLOTS:
         MensagensGravadas msgs;
         Tdm dm(msgs);
         QVERIFY(!dm.DataModuleCreate({}));
-        QCOMPARE(msgs.textos(),
-                 QStringList{QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")});
         definePastaPrograma(pasta.caminho(QStringLiteral("programa/")));
+        QCOMPARE(msgs.mensagens().size(), 1);
+        QCOMPARE(msgs.mensagens().first().titulo, QStringLiteral("Erro na Base de Dados"));
+        QCOMPARE(msgs.mensagens().first().texto,
+                 QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n\n")
+                     + (outroPrograma ? detalhe.arg(banco).arg(outroPrograma->processo()) : detalhe.arg(banco)));
     }
 };
 

@@ -20,8 +20,10 @@ private Q_SLOTS:
 
     void diarioVazio()
     {
+        // not a message with blank dates: the journal has no entries at all
         QCOMPARE(mensagemDiarioIncompleto(conexao, QDate(2022, 3, 31)),
-                 QStringLiteral("O diário só foi lançado até a data de . Modifique a data final até "));
+                 QStringLiteral("O diário não tem nenhum lançamento (a tabela CONDIA_TCE está vazia): lance o diário "
+                                "antes de emitir o quadro."));
     }
 
     void meses_data()

@@ -1,5 +1,6 @@
 #pragma once
 // Year databases for tests: each test creates its own file (embedded engine), so tests run in parallel.
+#include "host/Erro.h"
 #include "host/FbParametros.h"
 
 #include <QString>
@@ -12,3 +13,14 @@ fb::ParametrosConexao parametrosTeste(const QString &arquivo);
 fb::ParametrosConexao criaBancoTeste(const QString &arquivo);
 
 } // namespace ensino::teste
+
+// Runs `instrucao`; an Erro (a database that does not open, a failed statement) fails the test with
+// its message instead of leaving the test function as an exception.
+#define TESTE_SEM_ERRO(...)                                                                                        \
+    do {                                                                                                           \
+        try {                                                                                                      \
+            __VA_ARGS__;                                                                                           \
+        } catch (const ::ensino::Erro &erroDoTeste) {                                                              \
+            QFAIL(qPrintable(erroDoTeste.mensagem()));                                                             \
+        }                                                                                                          \
+    } while (false)

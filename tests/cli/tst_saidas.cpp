@@ -1,0 +1,339 @@
+// The files "ensino quadro" writes: refused targets, and every writer against the failures of the
+// file system (read-only folder, full disk, a folder that cannot be made, killed in the middle).
+// A failure exits non-zero with a message naming the file and the cause, and the file that was
+// there before stays as it was.
+#include "host/FbConexao.h"
+#include "support/BancoTeste.h"
+#include "support/DiarioTeste.h"
+#include "support/MontagemTeste.h"
+#include "support/PastaTeste.h"
+#include "support/SaidaPdfTeste.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using namespace ensino;
+
+namespace {
+
+QByteArray conteudo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>");
+}
+
+bool grava(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Hidden temporary files a writer left in a folder.
+QStringList temporarios(const QString &pasta)
+{
+    return QDir(pasta).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+class TesteSaidas : public QObject {
+    Q_OBJECT
+    teste::PastaTeste pasta;
+    QString ini, banco;
+    QByteArray pdfAnterior, csvAnterior, csvNovo; // "anterior": unit R$ 1000; the runs below use R$ 1
+
+    struct Execucao {
+        int codigo = -1;
+        bool morto = false;
+        QString saida, erro;
+    };
+
+    QStringList argumentos(const QStringList &extras, const QString &unidade = QStringLiteral("1")) const
+    {
+        return QStringList{QStringLiteral("quadro"), QStringLiteral("1"), QStringLiteral("--ini"), ini,
+                           QStringLiteral("--de"), QStringLiteral("01/01/2022"), QStringLiteral("--ate"),
+                           QStringLiteral("31/03/2022"), QStringLiteral("--unidade"), unidade}
+            + extras;
+    }
+
+    static void prepara(QProcess &p)
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("ENSINO_HANDOVER_INI"), QStringLiteral("/nao/existe/handover.ini"));
+        p.setProcessEnvironment(ambiente);
+        p.setProgram(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"));
+    }
+
+    Execucao roda(const QStringList &args) const
+    {
+        QProcess p;
+        prepara(p);
+        p.setArguments(args);
+        p.start();
+        Execucao e;
+        if (!p.waitForFinished(120000))
+            return e;
+        e.codigo = p.exitCode();
+        e.saida = QString::fromUtf8(p.readAllStandardOutput());
+        e.erro = QString::fromUtf8(p.readAllStandardError());
+        return e;
+    }
+
+    // Runs and kills the run (SIGKILL) the moment it starts writing `alvo`: its temporary file
+    // appears, or `alvo` itself is written. True when it was killed before the temporary file was
+    // renamed (it is still there).
+    bool rodaEMataAoGravar(const QStringList &args, const QString &alvo) const
+    {
+        const QFileInfo info(alvo);
+        const int vigia = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ::inotify_add_watch(vigia, QFile::encodeName(info.absolutePath()).constData(), IN_CREATE | IN_MODIFY);
+        const QByteArray nome = QFile::encodeName(info.fileName());
+        const QByteArray prefixo = '.' + nome + '.';
+        QProcess p;
+        prepara(p);
+        p.setArguments(args);
+        p.start();
+        bool viu = false;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!viu && p.state() != QProcess::NotRunning && relogio.elapsed() < 120000) {
+            pollfd pf{vigia, POLLIN, 0};
+            if (::poll(&pf, 1, 1) <= 0) {
+                p.waitForFinished(0);
+                continue;
+            }
+            alignas(inotify_event) char eventos[4096];
+            const ssize_t n = ::read(vigia, eventos, sizeof eventos);
+            for (ssize_t pos = 0; pos < n;) {
+                const auto *ev = reinterpret_cast<const inotify_event *>(eventos + pos);
+                const QByteArray qual = ev->len > 0 ? QByteArray(ev->name) : QByteArray();
+                viu = viu || qual.startsWith(prefixo) || qual == nome;
+                pos += ssize_t(sizeof(inotify_event) + ev->len);
+            }
+        }
+        if (viu)
+            ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished(120000);
+        ::close(vigia);
+        return viu && !temporarios(info.absolutePath()).isEmpty();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString base = pasta.caminho(QStringLiteral("ano/"));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("ARQ2022")));
+        banco = base + QStringLiteral("ARQ2022/VEXA2022.FDB");
+        TESTE_SEM_ERRO({
+            fb::Conexao c;
+            c.conecta(teste::criaBancoTeste(banco));
+            teste::cadastraEntidade(c);
+            c.executa(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1711.51.00.00', 'Cota-Parte do FPM')"));
+            teste::DiarioTeste(c)
+                .lanca("2022-01-02", 1, "521110000", "1234567.89", "0", {{"CODRE", "1113031101"}})
+                .lanca("2022-03-10", 10, "621200000", "0", "800123.50", {{"CODRE", "1113031101"}})
+                .lanca("2022-03-10", 10, "621200000", "0", "2500321.00", {{"CODRE", "171151"}});
+        });
+        ini = base + QStringLiteral("VEXA.INI");
+        QVERIFY(grava(ini, "[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + base.toUtf8() + "\r\n"));
+
+        const QString anterior = pasta.caminho(QStringLiteral("anterior/"));
+        Execucao e = roda(argumentos({QStringLiteral("--pdf"), anterior + QStringLiteral("Quadro1.pdf"),
+                                      QStringLiteral("--csv"), anterior},
+                                     QStringLiteral("1000")));
+        QVERIFY2(e.codigo == 0, qPrintable(e.erro));
+        pdfAnterior = conteudo(anterior + QStringLiteral("Quadro1.pdf"));
+        csvAnterior = conteudo(anterior + QStringLiteral("cdsQ1.csv"));
+        const QString novo = pasta.caminho(QStringLiteral("novo/"));
+        e = roda(argumentos({QStringLiteral("--csv"), novo}));
+        QVERIFY2(e.codigo == 0, qPrintable(e.erro));
+        csvNovo = conteudo(novo + QStringLiteral("cdsQ1.csv"));
+        QVERIFY(pdfAnterior.startsWith("%PDF-"));
+        QVERIFY(csvNovo != csvAnterior);
+    }
+
+    void cleanupTestCase() { teste::desmontaTudo(); }
+
+    // Targets refused before the run: nothing is written and the target keeps its bytes.
+    void destinoRecusado_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("destino");  // %1: the test folder, %2: the database, %3: the INI
+        QTest::addColumn<QString>("arquivo");  // the file that must not change
+        QTest::addColumn<QByteArray>("antes"); // written there first, unless empty
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("PDF sobre o banco de dados")
+            << "--pdf" << "%2" << "%2" << QByteArray()
+            << "O destino \"%2\" é o banco de dados do exercício em uso: ele não será substituído. Escolha outro "
+               "arquivo.";
+        QTest::newRow("PDF sobre o banco por outro caminho")
+            << "--pdf" << "%1ano/ARQ2022/../ARQ2022/VEXA2022.FDB" << "%2" << QByteArray()
+            << "O destino \"%1ano/ARQ2022/../ARQ2022/VEXA2022.FDB\" é o banco de dados do exercício em uso";
+        QTest::newRow("PDF sobre o VEXA.INI")
+            << "--pdf" << "%3" << "%3" << QByteArray()
+            << "O destino \"%3\" é o arquivo de configuração da suíte em uso: ele não será substituído.";
+        QTest::newRow("PDF sobre um arquivo que não é PDF")
+            << "--pdf" << "%1notas.txt" << "%1notas.txt" << QByteArray("anotações do contador\n")
+            << "O arquivo \"%1notas.txt\" já existe e não é um PDF: ele não será substituído. Escolha outro nome.";
+        QTest::newRow("PDF numa pasta")
+            << "--pdf" << "%1ano" << "%2" << QByteArray()
+            << "O destino \"%1ano\" não é um arquivo comum (é uma pasta ou um dispositivo): ele não será substituído.";
+        QTest::newRow("PDF em /dev/full")
+            << "--pdf" << "/dev/full" << "%2" << QByteArray()
+            << "O destino \"/dev/full\" não é um arquivo comum (é uma pasta ou um dispositivo): ele não será "
+               "substituído.";
+        QTest::newRow("CSV sobre um arquivo que não é CSV de quadro")
+            << "--csv" << "%1alheia" << "%1alheia/cdsQ1.csv" << QByteArray("%PDF-1.4\n\0\0\1binário", 18)
+            << "O arquivo \"%1alheia/cdsQ1.csv\" já existe e não é um CSV de quadro: ele não será substituído.";
+        QTest::newRow("CSV por um link para o banco")
+            << "--csv" << "%1link" << "%2" << QByteArray()
+            << "O destino \"%1link/cdsQ1.csv\" é o banco de dados do exercício em uso";
+        QTest::newRow("CSV numa pasta que é um dispositivo")
+            << "--csv" << "/dev/full" << "%2" << QByteArray()
+            << "Não foi possível criar a pasta \"/dev/full\": \"/dev/full\" não é uma pasta.";
+    }
+    void destinoRecusado()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, destino);
+        QFETCH(QString, arquivo);
+        QFETCH(QByteArray, antes);
+        QFETCH(QString, mensagem);
+        const auto completa = [&](QString t) {
+            return t.replace(QStringLiteral("%1"), pasta.caminho()).replace(QStringLiteral("%2"), banco).replace(QStringLiteral("%3"), ini);
+        };
+        destino = completa(destino);
+        arquivo = completa(arquivo);
+        QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("alheia"))));
+        QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("link"))));
+        QFile::link(banco, pasta.caminho(QStringLiteral("link/cdsQ1.csv")));
+        if (!antes.isEmpty())
+            QVERIFY(grava(arquivo, antes));
+        const QByteArray original = conteudo(arquivo);
+
+        const Execucao e = roda(argumentos({opcao, destino}));
+        QCOMPARE(e.codigo, 1);
+        QVERIFY2(e.erro.contains(completa(mensagem)), qPrintable(e.erro));
+        QVERIFY2(!e.saida.contains(QStringLiteral("gerado")), qPrintable(e.saida));
+        if (arquivo == banco) { // the run's own connection touches the header pages: it must still open
+            fb::Conexao c;
+            TESTE_SEM_ERRO(c.conecta(teste::parametrosTeste(banco)));
+            QVERIFY(!conteudo(banco).startsWith("%PDF"));
+        } else {
+            QVERIFY(conteudo(arquivo) == original);
+        }
+        QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
+
+    // Each writer against a file system that fails: the run exits 1 naming the file and the cause,
+    // the file from before keeps its bytes and no temporary file is left.
+    void falhaDeGravacao_data()
+    {
+        QTest::addColumn<QString>("escritor");
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<QString>("mensagem"); // %1: the file
+        const bool root = ::geteuid() == 0;
+        for (const char *escritor : {"pdf", "csv"}) {
+            QTest::addRow("%s, pasta somente leitura", escritor)
+                << escritor << "somente leitura"
+                << (root ? "Não foi possível gravar o arquivo \"%1\": o sistema de arquivos só permite leitura."
+                         : "Não foi possível gravar o arquivo \"%1\": permissão negada.");
+            QTest::addRow("%s, disco cheio", escritor)
+                << escritor << "cheio" << "Não foi possível gravar o arquivo \"%1\": disco cheio.";
+            QTest::addRow("%s, pasta que não pode ser criada", escritor)
+                << escritor << "sem pasta" << "\" não é uma pasta.";
+        }
+    }
+    void falhaDeGravacao()
+    {
+        QFETCH(QString, escritor);
+        QFETCH(QString, falha);
+        QFETCH(QString, mensagem);
+        const bool pdf = escritor == QLatin1String("pdf");
+        QString alvo = pasta.caminho(QStringLiteral("falha-%1-%2/").arg(escritor, falha).replace(QLatin1Char(' '), QLatin1Char('-')));
+        if (falha == QLatin1String("cheio") && !teste::montaTmpfs(alvo, 1024))
+            QSKIP("um tmpfs pequeno precisa de root");
+        QVERIFY(QDir().mkpath(alvo));
+        QString arquivo = alvo + (pdf ? QStringLiteral("Quadro1.pdf") : QStringLiteral("cdsQ1.csv"));
+        const QByteArray anterior = pdf ? pdfAnterior : csvAnterior;
+        QVERIFY(grava(arquivo, anterior));
+        if (falha == QLatin1String("cheio")) {
+            QVERIFY(teste::enche(alvo));
+        } else if (falha == QLatin1String("somente leitura")) {
+            if (::geteuid() == 0) {
+                const QString copia = pasta.caminho(QStringLiteral("copia-") + escritor);
+                QVERIFY(QFile::copy(arquivo, copia));
+                if (!teste::montaTmpfs(alvo, 1024))
+                    QSKIP("não foi possível montar um tmpfs");
+                QVERIFY(QFile::copy(copia, arquivo));
+                QVERIFY(teste::remontaSomenteLeitura(alvo));
+            } else {
+                QVERIFY(QFile::setPermissions(alvo, QFile::ReadOwner | QFile::ExeOwner));
+            }
+        } else { // the folder of the target is under a regular file
+            arquivo = alvo + QStringLiteral("arquivo");
+            QVERIFY(grava(arquivo, anterior));
+            alvo = arquivo + QStringLiteral("/sub/");
+        }
+
+        const QString destino = pdf ? alvo + QStringLiteral("Quadro1.pdf") : alvo;
+        const Execucao e = roda(argumentos({pdf ? QStringLiteral("--pdf") : QStringLiteral("--csv"), destino}));
+        QCOMPARE(e.codigo, 1);
+        const QString esperado =
+            QString(mensagem).replace(QStringLiteral("%1"), pdf ? destino : QDir(alvo).filePath(QStringLiteral("cdsQ1.csv")));
+        QVERIFY2(e.erro.contains(esperado), qPrintable(e.erro + QStringLiteral(" / esperado: ") + esperado));
+        QVERIFY2(!e.saida.contains(QStringLiteral("PDF com")) && !e.saida.contains(QStringLiteral("CSV:")),
+                 qPrintable(e.saida));
+        QVERIFY(conteudo(arquivo) == anterior);
+        QCOMPARE(temporarios(QFileInfo(arquivo).absolutePath()), QStringList());
+        if (falha == QLatin1String("somente leitura") && ::geteuid() != 0)
+            QFile::setPermissions(alvo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A run killed (SIGKILL) while it writes: the target holds the file from before or the whole new
+    // one, never a part.
+    void mortoAoGravar_data()
+    {
+        QTest::addColumn<QString>("escritor");
+        QTest::newRow("pdf") << "pdf";
+        QTest::newRow("csv") << "csv";
+    }
+    void mortoAoGravar()
+    {
+        QFETCH(QString, escritor);
+        const bool pdf = escritor == QLatin1String("pdf");
+        const QString alvo = pasta.caminho(QStringLiteral("morto-") + escritor + QLatin1Char('/'));
+        QVERIFY(QDir().mkpath(alvo));
+        const QString arquivo = alvo + (pdf ? QStringLiteral("Quadro1.pdf") : QStringLiteral("cdsQ1.csv"));
+        const QByteArray anterior = pdf ? pdfAnterior : csvAnterior;
+        int interrompidas = 0;
+        for (int vez = 0; vez < 5; ++vez) {
+            QVERIFY(grava(arquivo, anterior));
+            for (const QString &t : temporarios(alvo))
+                QFile::remove(alvo + t);
+            if (rodaEMataAoGravar(argumentos({pdf ? QStringLiteral("--pdf") : QStringLiteral("--csv"),
+                                              pdf ? arquivo : alvo}),
+                                  arquivo))
+                ++interrompidas;
+            const QByteArray depois = conteudo(arquivo);
+            if (pdf)
+                QVERIFY2(depois == anterior || (depois.startsWith("%PDF-") && depois.trimmed().endsWith("%%EOF")),
+                         "um PDF pela metade");
+            else
+                QVERIFY2(depois == anterior || depois == csvNovo, depois.constData());
+        }
+        // the kill lands before the rename (the temporary file stays): the case the test is about
+        QVERIFY(interrompidas > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteSaidas)
+#include "tst_saidas.moc"
