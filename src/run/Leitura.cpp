@@ -2,6 +2,7 @@
 
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
@@ -40,6 +41,13 @@ void Leitura::reutiliza(const QString &operacao, const ParametrosExecucao &param
     }
     gera();
     m_resultados.insert_or_assign(chave, tabela.copia());
+}
+
+const NomesReceita &Leitura::nomesReceita()
+{
+    if (!m_nomesReceita)
+        m_nomesReceita = std::make_unique<NomesReceita>(*this);
+    return *m_nomesReceita;
 }
 
 } // namespace ensino

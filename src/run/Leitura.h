@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace ensino {
 
@@ -13,6 +14,7 @@ namespace fb {
 class Conexao;
 class Consulta;
 } // namespace fb
+class NomesReceita;
 struct ParametrosExecucao;
 class TabelaLinhas;
 
@@ -32,9 +34,13 @@ public:
     void reutiliza(const QString &operacao, const ParametrosExecucao &parametros, TabelaLinhas &tabela,
                    const std::function<void()> &gera);
 
+    // The revenue names of the snapshot, read the first time a line needs one.
+    const NomesReceita &nomesReceita();
+
 private:
     fb::Conexao &m_conexao;
     std::map<QString, TabelaLinhas> m_resultados;
+    std::unique_ptr<NomesReceita> m_nomesReceita;
 };
 
 } // namespace ensino
