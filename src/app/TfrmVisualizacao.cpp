@@ -3,6 +3,7 @@
 #include "app/PaginaVisualizada.h"
 #include "dialogs/MostraErro.h"
 #include "host/Erro.h"
+#include "host/FormatoBrasil.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ TfrmVisualizacao::TfrmVisualizacao(RelatorioPreparado relatorio, const QString &
     m_pagina->setKeyboardTracking(false);
     connect(m_pagina, &QSpinBox::valueChanged, this, [this](int n) { irPara(n - 1); });
     barra->addWidget(m_pagina);
-    m_total->setText(QStringLiteral(" de %1 ").arg(paginas()));
+    m_total->setText(QStringLiteral(" de %1 ").arg(brasil::inteiro(paginas())));
     barra->addWidget(m_total);
     barra->addAction(style()->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Próxima"), this,
                      [this] { irPara(paginaAtual() + 1); });

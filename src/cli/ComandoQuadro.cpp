@@ -5,6 +5,7 @@
 #include "cli/SaidaPdf.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
+#include "host/FormatoBrasil.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTextStream>
 #include <optional>
 
@@ -95,7 +95,6 @@ int comandoQuadro(const QStringList &argumentos)
     const QDate de = dataDe(o.de, "--de");
     const QDate ate = dataDe(o.ate, "--ate");
     usaIni(o.ini);
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     QTextStream saida(stdout);
 
     fb::Conexao conexao;
@@ -105,7 +104,7 @@ int comandoQuadro(const QStringList &argumentos)
         throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem());
     }
     if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
-        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(br.toString(acertados));
+        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(brasil::inteiro(acertados));
 
     const DescricaoQuadro &quadro = quadros()[o.indice];
     std::unique_ptr<ModuloRelatorio> modulo =
@@ -131,9 +130,10 @@ int comandoQuadro(const QStringList &argumentos)
     relogio.start();
     modulo->imprime(o.de, o.ate, de, ate, true);
     const double segundos = relogio.nsecsElapsed() / 1e9;
-    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, br.toString(segundos, 'f', 2));
+    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, brasil::numero(segundos, 2));
     if (pdf)
-        saida << QStringLiteral("; PDF com %1 página(s): %2").arg(pdf->paginas()).arg(QFileInfo(o.pdf).absoluteFilePath());
+        saida << QStringLiteral("; PDF com %1 página(s): %2")
+                     .arg(brasil::inteiro(pdf->paginas()), QFileInfo(o.pdf).absoluteFilePath());
     saida << '\n';
 
     if (!o.csv.isEmpty()) {

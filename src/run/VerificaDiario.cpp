@@ -2,8 +2,7 @@
 
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
-
-#include <QLocale>
+#include "host/FormatoBrasil.h"
 
 namespace ensino {
 
@@ -14,7 +13,7 @@ QString mensagemDiarioIncompleto(fb::Conexao &conexao, const QDate &dataFim)
     q.fecha();
     if (data.isValid() && dataFim.month() <= data.month())
         return {};
-    const QString d = data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
+    const QString d = brasil::data(data);
     return QStringLiteral("O diário só foi lançado até a data de ") + d + QStringLiteral(". Modifique a data final até ") + d;
 }
 
