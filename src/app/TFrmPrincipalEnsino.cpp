@@ -168,10 +168,11 @@ void TFrmPrincipalEnsino::indisponivel()
 
 void TFrmPrincipalEnsino::criaBarraStatus()
 {
+    // The design widths; a panel grows to show its whole text (an entity's or a user's long name).
     const int larguras[] = {127, 300, 150, 120, 50};
     for (int largura : larguras) {
         auto *painel = new QLabel;
-        painel->setFixedWidth(largura);
+        painel->setMinimumWidth(largura);
         painel->setFrameShape(QFrame::StyledPanel);
         paineis.append(painel);
         statusBar()->addWidget(painel);
