@@ -13,6 +13,7 @@
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 #include "host/FbErro.h"
+#include "host/FormatoBrasil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,12 +37,12 @@ void validaOpcoes(const OpcoesDemo &o)
     if (o.ano < anoMinimo || o.ano > anoMaximo)
         throw Erro(QStringLiteral("Ano inválido: %1. Informe um exercício entre %2 e %3.").arg(o.ano).arg(anoMinimo).arg(anoMaximo));
     if (o.lancamentos > lancamentosMaximo)
-        throw Erro(QStringLiteral("Número de lançamentos grande demais: %1 (no máximo %2).").arg(o.lancamentos).arg(lancamentosMaximo));
+        throw Erro(QStringLiteral("Número de lançamentos grande demais: %1 (no máximo %2).")
+                       .arg(brasil::inteiro(o.lancamentos), brasil::inteiro(lancamentosMaximo)));
     const qint64 minimo = minimoDeLancamentos();
     if (o.lancamentos < minimo)
         throw Erro(QStringLiteral("O exercício de demonstração precisa de pelo menos %1 lançamentos (pedidos: %2).")
-                       .arg(minimo)
-                       .arg(o.lancamentos));
+                       .arg(brasil::inteiro(minimo), brasil::inteiro(o.lancamentos)));
 }
 
 fb::ParametrosConexao parametros(const QString &banco)

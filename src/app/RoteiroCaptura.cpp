@@ -60,6 +60,15 @@ void RoteiroCaptura::principal()
         lista->ListView1->setCurrentItem(lista->ListView1->topLevelItem(0));
         quandoModal("ensino::TFrmQuadroGeral", [this](QWidget *) { dialogo(); });
         lista->ListView1Click();
+        // the longest title: Quadro 3's run dialog
+        lista->ListView1->setCurrentItem(lista->ListView1->topLevelItem(2));
+        quandoModal("ensino::TFrmQuadroGeral", [this](QWidget *d) {
+            QTimer::singleShot(Pausa, this, [this, d] {
+                fotografa(d, QStringLiteral("quadro3-dialogo.png"));
+                static_cast<QDialog *>(d)->reject();
+            });
+        });
+        lista->ListView1Click();
         QTimer::singleShot(Pausa, qApp, [] { QApplication::exit(0); });
     });
 }

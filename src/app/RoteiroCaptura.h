@@ -1,8 +1,9 @@
 #pragma once
 // The capture script of the desktop program (environment variable ENSINO_CAPTURA=<folder>): once
 // the main window shows, it opens the statement list, runs Quadro 1 for the first quarter through
-// the run dialog, and saves a picture of each step into the folder (principal.png, lista.png,
-// quadro1-dialogo.png, quadro1-previa.png); then the program ends. Used for the README's pictures
+// the run dialog, opens the run dialog of Quadro 3 (the longest title), and saves a picture of
+// each step into the folder (principal.png, lista.png, quadro1-dialogo.png, quadro1-previa.png,
+// quadro3-dialogo.png); then the program ends. Used for the README's pictures
 // under Xvfb and as a smoke test of a whole run on a real display.
 #include <QObject>
 #include <QString>

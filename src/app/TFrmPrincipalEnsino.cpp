@@ -5,6 +5,7 @@
 #include "dialogs/TFDefineAssina.h"
 #include "dialogs/TFrmImprime.h"
 #include "host/ConfiguracaoSuite.h"
+#include "host/FormatoBrasil.h"
 #include "host/Funcoes.h"
 #include "host/Mensagens.h"
 #include "printouts/EntidadeImpressa.h"
@@ -14,12 +15,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -56,12 +55,6 @@ protected:
                    QStringLiteral("Demonstrativos da Educação - Plano de Contas Corvex"));
     }
 };
-
-// The locale's long time format without the time zone (pt_BR: "HH:mm:ss").
-QString horaLonga(const QLocale &local)
-{
-    return local.timeFormat(QLocale::LongFormat).remove(QRegularExpression(QStringLiteral("\\s*t+"))).trimmed();
-}
 
 } // namespace
 
@@ -177,10 +170,11 @@ void TFrmPrincipalEnsino::indisponivel()
 
 void TFrmPrincipalEnsino::criaBarraStatus()
 {
+    // The design widths; a panel grows to show its whole text (an entity's or a user's long name).
     const int larguras[] = {127, 300, 150, 120, 50};
     for (int largura : larguras) {
         auto *painel = new QLabel;
-        painel->setFixedWidth(largura);
+        painel->setMinimumWidth(largura);
         painel->setFrameShape(QFrame::StyledPanel);
         paineis.append(painel);
         statusBar()->addWidget(painel);
@@ -217,10 +211,8 @@ void TFrmPrincipalEnsino::FormShow()
     const QFileInfo executavel(pastaPrograma() + nomeExecutavel());
     if (executavel.isFile()) {
         const QDateTime quando = executavel.lastModified();
-        const QLocale local;
-        setWindowTitle(captionDesenho() + QStringLiteral(" - Atualizado dia ")
-                       + local.toString(quando.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                       + local.toString(quando.time(), horaLonga(local)) + QStringLiteral(" - Versão : ")
+        setWindowTitle(captionDesenho() + QStringLiteral(" - Atualizado dia ") + brasil::data(quando.date())
+                       + QLatin1Char(' ') + brasil::hora(quando.time()) + QStringLiteral(" - Versão : ")
                        + VersaoPrograma());
     }
     const EntidadeImpressa cliente = EntidadeImpressa::le(m_conexao);

@@ -5,6 +5,7 @@
 #include "host/ConfiguracaoSuite.h"
 #include "host/Erro.h"
 #include "run/DestinoSaida.h"
+#include "host/FormatoBrasil.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ TfrmVisualizacao::TfrmVisualizacao(RelatorioPreparado relatorio, const QString &
     m_pagina->setKeyboardTracking(false);
     connect(m_pagina, &QSpinBox::valueChanged, this, [this](int n) { irPara(n - 1); });
     barra->addWidget(m_pagina);
-    m_total->setText(QStringLiteral(" de %1 ").arg(paginas()));
+    m_total->setText(QStringLiteral(" de %1 ").arg(brasil::inteiro(paginas())));
     barra->addWidget(m_total);
     barra->addAction(style()->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Próxima"), this,
                      [this] { irPara(paginaAtual() + 1); });

@@ -2,10 +2,10 @@
 #include "cli/Comandos.h"
 #include "db/demo/AnoDemo.h"
 #include "host/Erro.h"
+#include "host/FormatoBrasil.h"
 #include "printouts/RegistroQuadros.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QTextStream>
 #include <algorithm>
 
@@ -96,15 +96,14 @@ int comandoDemo(const QStringList &argumentos)
 {
     const db::demo::OpcoesDemo opcoes = leOpcoes(argumentos);
     const db::demo::ResultadoDemo r = db::demo::criaAnoDemo(opcoes);
-    const QLocale l;
     QTextStream saida(stdout);
     saida << QStringLiteral("Exercício de demonstração %1 criado.\n").arg(opcoes.ano)
           << QStringLiteral("Banco de dados: %1\n").arg(r.banco)
           << QStringLiteral("Configuração:   %1\n").arg(r.ini)
           << QStringLiteral("Diário: %1 lançamentos carregados em %2 s (%3 lançamentos/s); tempo total %4 s.\n")
-                 .arg(l.toString(r.lancamentos), l.toString(r.segundosDiario, 'f', 1),
-                      l.toString(qint64(double(r.lancamentos) / std::max(r.segundosDiario, 1e-9))),
-                      l.toString(r.segundosTotal, 'f', 1));
+                 .arg(brasil::inteiro(r.lancamentos), brasil::numero(r.segundosDiario, 1),
+                      brasil::inteiro(qint64(double(r.lancamentos) / std::max(r.segundosDiario, 1e-9))),
+                      brasil::numero(r.segundosTotal, 1));
     saida.flush();
     escreveQuadrosDoPrimeiroTrimestre(r, opcoes.ano);
     return 0;

@@ -5,6 +5,7 @@
 #include "cli/SaidaPdf.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
+#include "host/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTextStream>
 #include <optional>
 
@@ -97,7 +97,6 @@ int comandoQuadro(const QStringList &argumentos)
     const QDate de = dataDe(o.de, "--de");
     const QDate ate = dataDe(o.ate, "--ate");
     usaIni(o.ini);
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     QTextStream saida(stdout);
 
     fb::Conexao conexao;
@@ -108,7 +107,7 @@ int comandoQuadro(const QStringList &argumentos)
                    + e.detalhe());
     }
     if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
-        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(br.toString(acertados));
+        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(brasil::inteiro(acertados));
 
     const DescricaoQuadro &quadro = quadros()[o.indice];
     std::unique_ptr<ModuloRelatorio> modulo =
@@ -140,9 +139,10 @@ int comandoQuadro(const QStringList &argumentos)
     relogio.start();
     modulo->imprime(o.de, o.ate, de, ate, true);
     const double segundos = relogio.nsecsElapsed() / 1e9;
-    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, br.toString(segundos, 'f', 2));
+    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, brasil::numero(segundos, 2));
     if (pdf)
-        saida << QStringLiteral("; PDF com %1 página(s): %2").arg(pdf->paginas()).arg(QFileInfo(o.pdf).absoluteFilePath());
+        saida << QStringLiteral("; PDF com %1 página(s): %2")
+                     .arg(brasil::inteiro(pdf->paginas()), QFileInfo(o.pdf).absoluteFilePath());
     saida << '\n';
 
     if (!o.csv.isEmpty()) {

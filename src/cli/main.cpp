@@ -2,8 +2,12 @@
 #include "cli/Comandos.h"
 #include "host/Erro.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -17,6 +21,19 @@ int uso()
     return 2;
 }
 
+// Qt looks up the runtime folder while the application starts and warns on stderr when
+// XDG_RUNTIME_DIR is unset (cron, sudo). The tool keeps nothing there; a private folder of its own,
+// removed at the end, keeps its output to its own messages.
+std::optional<QTemporaryDir> pastaExecucaoPropria()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return std::nullopt;
+    std::optional<QTemporaryDir> pasta(std::in_place, QDir::tempPath() + QStringLiteral("/ensino-execucao-XXXXXX"));
+    if (pasta->isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pasta->path()));
+    return pasta;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -24,6 +41,7 @@ int main(int argc, char *argv[])
     // Reports render text with real fonts, which needs a GUI application (offscreen is enough).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::optional<QTemporaryDir> pastaExecucao = pastaExecucaoPropria();
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

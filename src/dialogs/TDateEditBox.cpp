@@ -2,10 +2,10 @@
 
 #include "dialogs/TFrmDateEdCal.h"
 #include "dialogs/TextoData.h"
+#include "host/FormatoBrasil.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMetaMethod>
 #include <QStyle>
 #include <QTimer>
@@ -31,10 +31,7 @@ TDateEditBox::TDateEditBox(QWidget *parent) : QLineEdit(parent), m_botao(new QTo
 
 QChar TDateEditBox::separador()
 {
-    for (const QChar c : QLocale().dateFormat(QLocale::ShortFormat))
-        if (!c.isLetter())
-            return c;
-    return QLatin1Char('/');
+    return brasil::separadorData();
 }
 
 void TDateEditBox::aplicaMascara()

@@ -41,7 +41,7 @@ public:
     int OverCentury() const { return m_overCentury; }
     void setOverCentury(int valor) { m_overCentury = valor; }
 
-    // The system's date separator ("/" in pt_BR).
+    // The date separator: "/" (dd/mm/aaaa), whatever the locale of the process.
     static QChar separador();
     // Drops the calendar below (or above) the box; a double-click or Enter there sets the date.
     void abreCalendario();

@@ -1,8 +1,9 @@
 #include "dialogs/TFrmDateEdCal.h"
 
+#include "host/FormatoBrasil.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -79,7 +80,7 @@ void TFrmDateEdCal::seleciona(const QDate &data)
 
 QString TFrmDateEdCal::legenda() const
 {
-    QString texto = QLocale().toString(m_data, QStringLiteral("MMMM/yyyy"));
+    QString texto = brasil::local().toString(m_data, QStringLiteral("MMMM/yyyy"));
     if (!texto.isEmpty())
         texto[0] = texto[0].toUpper();
     return texto;
@@ -133,11 +134,10 @@ void TFrmDateEdCal::paintEvent(QPaintEvent *)
     QFont pequena = font();
     pequena.setPointSizeF(qMax(6.0, font().pointSizeF() - 1.5));
     p.setFont(pequena);
-    const QLocale local;
     for (int d = 0; d < 7; ++d) {
         const int diaSemana = d == 0 ? 7 : d; // Sunday first
         const QRect r(Margem + d * LarguraDia, AlturaLegenda, LarguraDia, AlturaNomes);
-        p.drawText(r, Qt::AlignCenter, local.dayName(diaSemana, QLocale::ShortFormat).left(3));
+        p.drawText(r, Qt::AlignCenter, brasil::local().dayName(diaSemana, QLocale::ShortFormat).left(3));
     }
     p.drawLine(Margem, AlturaLegenda + AlturaNomes - 1, Largura - Margem, AlturaLegenda + AlturaNomes - 1);
 

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,22 @@ QGroupBox *grupo(const QString &titulo, QLayout *conteudo)
     auto *g = new QGroupBox(titulo);
     g->setLayout(conteudo);
     return g;
+}
+
+// The long title as the panel shows it: the lines as written.
+QString textoDoTitulo(const DescricaoQuadro &quadro)
+{
+    return QString(quadro.tituloLongo).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// The room the longest statement title takes in `fonte`, each line whole.
+QSize tamanhoDosTitulos(const QFont &fonte)
+{
+    const QFontMetrics medida(fonte);
+    QSize maior;
+    for (const DescricaoQuadro &quadro : quadros())
+        maior = maior.expandedTo(medida.boundingRect(QRect(), Qt::AlignCenter, textoDoTitulo(quadro)).size());
+    return maior;
 }
 
 TDateEditBox *caixaData()
@@ -55,14 +72,17 @@ TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, Sai
 {
     setObjectName(QStringLiteral("TFrmQuadroGeral"));
     lbTitulo->setAlignment(Qt::AlignCenter);
-    lbTitulo->setWordWrap(true);
     lbTitulo->setFrameShape(QFrame::Panel);
     lbTitulo->setFrameShadow(QFrame::Raised);
-    lbTitulo->setMinimumHeight(56);
     QFont negrito = lbTitulo->font();
     negrito.setBold(true);
     negrito.setPointSizeF(negrito.pointSizeF() + 1);
     lbTitulo->setFont(negrito);
+    // Every title fits with its lines as written, clear of the panel's border.
+    lbTitulo->setMargin(lbTitulo->fontMetrics().averageCharWidth());
+    lbTitulo->setMinimumSize(tamanhoDosTitulos(negrito)
+                             + QSize(2 * (lbTitulo->margin() + lbTitulo->frameWidth()),
+                                     2 * (lbTitulo->margin() + lbTitulo->frameWidth())));
 
     cbMesRef->addItems({QStringLiteral("1 - Janeiro - Fevereiro - Março"), QStringLiteral("2 - Abril - Maio - Junho"),
                         QStringLiteral("3 - Julho -  Agosto - Setembro"),
@@ -110,7 +130,7 @@ TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, Sai
     principal->addWidget(grupo(QStringLiteral("Valores em"), unidade));
     principal->addWidget(ckNovoLayout);
     principal->addLayout(botoes);
-    setFixedSize(480, 360);
+    setFixedSize(sizeHint().expandedTo(QSize(480, 360)));
 }
 
 TFrmQuadroGeral::~TFrmQuadroGeral() = default;
@@ -141,7 +161,7 @@ void TFrmQuadroGeral::FormShow()
     ckNovoLayout->setVisible(m_tag == 0 || m_tag == 1);
 
     const DescricaoQuadro &quadro = quadros().at(m_tag);
-    lbTitulo->setText(QString(quadro.tituloLongo).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    lbTitulo->setText(textoDoTitulo(quadro));
     setWindowTitle(quadro.barraTitulo);
     m_topicoAjuda = quadro.topicoAjuda;
     m_modulo = servico::abreModulo(m_tag, m_conexao.parametros().banco, sessao);

@@ -4,6 +4,7 @@
 #include "run/JuncoesDiario.h"
 #include "run/Leitura.h"
 #include "run/MesclaColuna.h"
+#include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 #include "run/TotalizaFormula.h"
@@ -89,7 +90,7 @@ void TEnsinoQ1::InsereLinhas(int quadro, int seq, const Fragmentos &f, TabelaLin
              {QStringLiteral("SEQ"), seq},
              {QStringLiteral("RECEITA"), codigo},
              {QStringLiteral("TITULO"),
-              QString(11, QLatin1Char(' ')) + codigo + QStringLiteral(" - ") + q.texto(QStringLiteral("NOMRE"))}},
+              QString(11, QLatin1Char(' ')) + codigo + QStringLiteral(" - ") + nomeReceita(conexao, q)}},
             q, {}, {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")});
     };
     // The initial forecast opens a row per code; the other columns look the code up in the section.

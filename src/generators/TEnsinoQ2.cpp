@@ -4,6 +4,7 @@
 #include "run/JuncoesDiario.h"
 #include "run/Leitura.h"
 #include "run/MesclaColuna.h"
+#include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
@@ -41,7 +42,7 @@ const QString kArrecadado = QStringLiteral("(P.BALCO like '6212%')");
 const QStringList kValores = {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")};
 const QStringList kTextos = {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC"), QStringLiteral("VINGRUPO"),
                              QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGONOME"), QStringLiteral("CODRE"),
-                             QStringLiteral("CATEC"), QStringLiteral("NOMRE")};
+                             QStringLiteral("CATEC")};
 
 // "(P.CODRE LIKE 'c%' OR ...)" or "(P.VINGRUPO LIKE 'g%' OR ...)".
 QString prefixos(const QString &coluna, const QStringList &lista)
@@ -177,7 +178,8 @@ void TEnsinoQ2::InsereLinhas(int quadro, int seq, const QString &titulo, const F
     };
     auto novaLinha = [&](const fb::Consulta &q) {
         return acrescentaLinha(cds, {{QStringLiteral("QUADRO"), quadro}, {QStringLiteral("SEQ"), seq},
-                                     {QStringLiteral("TITULO"), titulo}},
+                                     {QStringLiteral("TITULO"), titulo},
+                                     {QStringLiteral("NOMRE"), nomeReceita(conexao, q)}},
                                q, kTextos, kValores);
     };
     const QString previsao = QStringLiteral("SUM(P.DEBIT)-SUM(P.CREDI)");

@@ -8,6 +8,11 @@ namespace ensino {
 namespace {
 constexpr double kFolga = 0.001;
 using Tipo = ArvoreGrupos::Ocorrencia::Tipo;
+
+bool cabecalho(const ArvoreGrupos::Ocorrencia &o)
+{
+    return o.tipo == Tipo::Titulo || o.tipo == Tipo::CabecalhoGrupo;
+}
 } // namespace
 
 Paginador::Paginador(Relatorio &relatorio)
@@ -100,18 +105,54 @@ bool Paginador::coloca(Bloco bloco, int posicao)
     return true;
 }
 
-Paginador::Marca Paginador::marca(int indice) const
+Paginador::Marca Paginador::marca(int indice, int fimIndice) const
 {
-    const ArvoreGrupos::Ocorrencia &o = m_sequencia[indice];
-    const int fimPosicao = m_arvore.fim(o.nivel, o.posicao);
-    int fimIndice = indice;
-    while (!(m_sequencia[fimIndice].tipo == Tipo::RodapeGrupo && m_sequencia[fimIndice].nivel == o.nivel
-             && m_sequencia[fimIndice].posicao == fimPosicao))
-        ++fimIndice;
     Marca m{indice, fimIndice, m_paginas.size(), m_paginas.last().primitivas.size(),
             m_ultimaPosicao.last(), m_y, m_temCorpo, m_abertos, {}};
     m_relatorio.guardaEstado(m.estados);
     return m;
+}
+
+int Paginador::inicioDosCabecalhos(int indice) const
+{
+    while (indice > 0 && cabecalho(m_sequencia[indice - 1]))
+        --indice;
+    return indice;
+}
+
+int Paginador::proximoDetalhe(int indice) const
+{
+    while (indice < m_sequencia.size() - 1 && m_sequencia[indice].tipo != Tipo::Detalhe)
+        ++indice;
+    return indice;
+}
+
+int Paginador::rodapeDoGrupo(int indice) const
+{
+    const ArvoreGrupos::Ocorrencia &o = m_sequencia[indice];
+    const int fimPosicao = m_arvore.fim(o.nivel, o.posicao);
+    while (!(m_sequencia[indice].tipo == Tipo::RodapeGrupo && m_sequencia[indice].nivel == o.nivel
+             && m_sequencia[indice].posicao == fimPosicao))
+        ++indice;
+    return indice;
+}
+
+// Before a title or group header band: the first band of a run of headers marks the place to come
+// back to, to be kept with the first detail line after the run; a keep-together group in the run
+// extends that to its footer. A run that starts at the top of a page is not marked: a new page
+// would not give it more room.
+void Paginador::mantemJunto(int indice)
+{
+    const ArvoreGrupos::Ocorrencia &o = m_sequencia[indice];
+    const int inicio = inicioDosCabecalhos(indice);
+    if (inicio == indice) {
+        if (!m_temCorpo || m_recusadas.contains(indice))
+            return;
+        m_marcas.append(marca(indice, proximoDetalhe(indice)));
+    }
+    if (o.tipo == Tipo::CabecalhoGrupo && m_relatorio.grupo(o.nivel).manterJunto() && !m_marcas.isEmpty()
+        && m_marcas.last().indice == inicio)
+        m_marcas.last().fimIndice = std::max(m_marcas.last().fimIndice, rodapeDoGrupo(indice));
 }
 
 int Paginador::voltaAMarca()
@@ -178,13 +219,10 @@ RelatorioPreparado Paginador::pagina()
     for (int i = 0; i < m_sequencia.size(); ++i) {
         const ArvoreGrupos::Ocorrencia &o = m_sequencia[i];
         m_marcas.removeIf([i](const Marca &m) { return m.fimIndice < i; });
-        if (o.tipo == Tipo::CabecalhoGrupo) {
-            const Grupo &grupo = m_relatorio.grupo(o.nivel);
-            if (grupo.novaPagina() && o.posicao > 0 && m_temCorpo)
-                abrePagina(o.posicao);
-            if (grupo.manterJunto() && m_temCorpo && !m_recusadas.contains(i))
-                m_marcas.append(marca(i));
-        }
+        if (o.tipo == Tipo::CabecalhoGrupo && m_relatorio.grupo(o.nivel).novaPagina() && o.posicao > 0 && m_temCorpo)
+            abrePagina(o.posicao);
+        if (cabecalho(o))
+            mantemJunto(i);
         const Bloco bloco = m_relatorio.banda(o).monta(Contexto(m_arvore, o.posicao, o.nivel, m_medidor));
         if (bloco.visivel && !coloca(bloco, o.posicao)) {
             i = voltaAMarca() - 1;

@@ -2,9 +2,11 @@
 // Lays a report out on pages. First pass: the bands in the order of the pre-pass, each placed
 // below the previous one; a band that does not fit above the page footer goes to a new page
 // (which starts with the page header and the repeated headers of the open groups); a band
-// taller than a whole page is cut between its primitives; a keep-together group that would
-// break is rolled back (pages, handler state and all) and started on a new page. Second pass:
-// the page footers and the "page n of m" texts, once the page count is known.
+// taller than a whole page is cut between its primitives. A run of title and group headers is
+// kept with the first detail line after it, and a keep-together group with its footer: when a
+// page break would come before that, the run is rolled back (pages, handler state and all) and
+// started on a new page, below the page header. Second pass: the page footers and the
+// "page n of m" texts, once the page count is known.
 #include "report/ArvoreGrupos.h"
 #include "report/Bloco.h"
 #include "report/EstadoItem.h"
@@ -25,7 +27,7 @@ public:
     RelatorioPreparado pagina();
 
 private:
-    // Where a keep-together group started, to come back to when it does not fit.
+    // Where a run of headers started, to come back to when what it keeps together does not fit.
     struct Marca {
         int indice;
         int fimIndice;
@@ -43,7 +45,11 @@ private:
     void poe(const Bloco &bloco, double y);
     bool coloca(Bloco bloco, int posicao);
     double pontoDeCorte(const Bloco &bloco, double livre) const;
-    Marca marca(int indice) const;
+    Marca marca(int indice, int fimIndice) const;
+    int inicioDosCabecalhos(int indice) const;
+    int proximoDetalhe(int indice) const;
+    int rodapeDoGrupo(int indice) const;
+    void mantemJunto(int indice);
     int voltaAMarca();
     void semDados();
     void fechaPaginas();
@@ -58,7 +64,7 @@ private:
     bool m_temCorpo = false; // the page holds more than its header and repeated headers
     QVector<bool> m_abertos; // per group level: header placed, footer not yet
     QVector<Marca> m_marcas;
-    QSet<int> m_recusadas; // keep-together groups already moved once
+    QSet<int> m_recusadas; // runs of headers already moved once
 };
 
 } // namespace ensino

@@ -12,7 +12,10 @@
 // - The value is first taken to 18 significant digits, then rounded half away from zero at the
 //   section's number of decimals. A value that rounds to zero prints with the zero section and
 //   without a sign (-0.004 prints 0,00 with "#,0.00;-#,0.00").
-// - Separators come from the locale.
+// - Separators come from the locale: the Brazilian one unless told otherwise, whatever the
+//   locale of the process.
+#include "host/FormatoBrasil.h"
+
 #include <QLocale>
 #include <QString>
 #include <QVariant>
@@ -21,10 +24,10 @@ namespace ensino {
 
 class FormatoExibicao {
 public:
-    static QString formata(double valor, const QString &formato, const QLocale &local = QLocale());
+    static QString formata(double valor, const QString &formato, const QLocale &local = brasil::local());
     // A NULL (invalid) value prints as an empty text; anything else is read as a double.
     static QString formata(const QVariant &valor, const QString &formato,
-                           const QLocale &local = QLocale());
+                           const QLocale &local = brasil::local());
 };
 
 } // namespace ensino

@@ -3,6 +3,7 @@
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
@@ -59,6 +60,13 @@ double Leitura::valor(const QString &nome, const ParametrosExecucao &parametros,
             throw Erro(QStringLiteral("Valor da execução não calculado: %1.").arg(nome));
     }
     return v->second;
+}
+
+const NomesReceita &Leitura::nomesReceita()
+{
+    if (!m_nomesReceita)
+        m_nomesReceita = std::make_unique<NomesReceita>(*this);
+    return *m_nomesReceita;
 }
 
 } // namespace ensino

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace ensino {
 
@@ -13,6 +14,7 @@ namespace fb {
 class Conexao;
 class Consulta;
 } // namespace fb
+class NomesReceita;
 struct ParametrosExecucao;
 class TabelaLinhas;
 
@@ -37,11 +39,14 @@ public:
     // when there is none it calls `calcula`, which must store it with `guarda`.
     void guarda(const QString &nome, const ParametrosExecucao &parametros, double valor);
     double valor(const QString &nome, const ParametrosExecucao &parametros, const std::function<void()> &calcula);
+    // The revenue names of the snapshot, read the first time a line needs one.
+    const NomesReceita &nomesReceita();
 
 private:
     fb::Conexao &m_conexao;
     std::map<QString, TabelaLinhas> m_resultados;
     std::map<QString, double> m_valores;
+    std::unique_ptr<NomesReceita> m_nomesReceita;
 };
 
 } // namespace ensino

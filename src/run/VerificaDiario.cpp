@@ -2,7 +2,7 @@
 
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
-
+#include "host/FormatoBrasil.h"
 
 namespace ensino {
 
@@ -16,7 +16,7 @@ QString mensagemDiarioIncompleto(fb::Conexao &conexao, const QDate &dataFim)
                               "antes de emitir o quadro.");
     if (dataFim.month() <= data.month())
         return {};
-    const QString d = data.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString d = brasil::data(data);
     return QStringLiteral("O diário só foi lançado até a data de ") + d + QStringLiteral(". Modifique a data final até ") + d;
 }
 

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -81,6 +82,35 @@ private Q_SLOTS:
         QCOMPARE(m.icone, IconeMensagem::Erro);
     }
 
+    // At the window's first size, the status panels keep at least their design widths and show
+    // their whole texts, with short names and with long ones.
+    void paineisMostramOTextoInteiro_data()
+    {
+        QTest::addColumn<QString>("entidade");
+        QTest::addColumn<QString>("usuario");
+        QTest::newRow("nomes curtos") << "PREFEITURA MUNICIPAL DE SÃO TESTE" << "Maria";
+        QTest::newRow("nomes longos") << "PREFEITURA MUNICIPAL DE SANTA AURORA DO PARANAPANEMA"
+                                      << "Usuário Demonstração";
+    }
+    void paineisMostramOTextoInteiro()
+    {
+        QFETCH(QString, entidade);
+        QFETCH(QString, usuario);
+        conexao.executa(QStringLiteral("UPDATE CADCLI SET CLNT1 = ?"), {entidade});
+        TFrmPrincipalEnsino janela(conexao, mensagens, {linhaDeComando[0], linhaDeComando[1], {}, usuario});
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        conexao.executa(QStringLiteral("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE SÃO TESTE'"));
+        QCOMPARE(janela.paineis[1]->text(), entidade);
+        const QList<int> larguras = {127, 300, 150, 120, 50};
+        for (int i = 0; i < 5; ++i) {
+            const QLabel *painel = janela.paineis[i];
+            QVERIFY2(painel->width() >= larguras[i], qPrintable(painel->text()));
+            QVERIFY2(painel->width() >= painel->sizeHint().width(), qPrintable(painel->text()));
+            QVERIFY(janela.statusBar()->rect().contains(painel->geometry()));
+        }
+    }
+
     void aoMostrar()
     {
         {
@@ -91,8 +121,6 @@ private Q_SLOTS:
             QCOMPARE(janela.paineis[2]->text(), QStringLiteral("Usuário: Maria"));
             QCOMPARE(janela.paineis[3]->text(), QStringLiteral("Versão: ") + VersaoPrograma());
             QCOMPARE(janela.paineis[0]->text(), QString());
-            for (int i = 0; i < 5; ++i)
-                QCOMPARE(janela.paineis[i]->width(), (QList<int>{127, 300, 150, 120, 50}).at(i));
         }
         QFile programa(pasta.caminho(QStringLiteral("programa/EnsinoCorvex2022")));
         QVERIFY(programa.open(QIODevice::WriteOnly));

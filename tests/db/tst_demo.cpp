@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -604,16 +605,29 @@ private Q_SLOTS:
         }
     }
 
+    // Run as from cron on a machine without pt_BR (locale C, no runtime folder): only the tool's own
+    // messages, in the Brazilian formats, and statements that read the Brazilian way, with a name on
+    // every revenue line (Quadro 2 runs after Quadro 1 has normalised RECTAB).
     void linhaDeComandoCriaOExercicio()
     {
         QProcess p;
         const QString destino = pasta.caminho(QStringLiteral("cli"));
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char *variavel : {"LANG", "LANGUAGE", "LC_NUMERIC", "LC_TIME", "XDG_RUNTIME_DIR"})
+            ambiente.remove(QString::fromLatin1(variavel));
+        ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        p.setProcessEnvironment(ambiente);
         p.start(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"),
                 {"demo", "--pasta", destino, "--ano", "2023", "--lancamentos", QString::number(db::demo::minimoDeLancamentos()),
                  "--semente", "5"});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
         const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(saida.contains(QRegularExpression(QStringLiteral("Diário: \\d{1,3}(\\.\\d{3})+ lançamentos carregados em "
+                                                                  "\\d+,\\d s"))),
+                 qPrintable(saida));
+        QVERIFY2(saida.contains(QRegularExpression(QStringLiteral("QUADRO 1 gerado em \\d+,\\d\\d s"))), qPrintable(saida));
         QVERIFY(saida.contains(destino + QStringLiteral("/ARQ2023/VEXA2023.FDB")));
         QVERIFY(saida.contains(destino + QStringLiteral("/VEXA.INI")));
         QVERIFY(QFile::exists(destino + QStringLiteral("/ARQ2023/VEXA2023.FDB")));
@@ -623,6 +637,16 @@ private Q_SLOTS:
         auto q = c.consulta(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) <> 2023"));
         QVERIFY(q.proxima());
         QCOMPARE(q.valor(0).toLongLong(), qint64(0));
+        const QRegularExpression brasileiro(QStringLiteral("\\d{1,3}(\\.\\d{3})+,\\d\\d"));
+        const QRegularExpression outroLocal(QStringLiteral("\\d{1,3}(,\\d{3})+\\.\\d\\d"));
+        const QRegularExpression semNome(QStringLiteral("\\d{6,10} +- +-?\\d{1,3}(\\.\\d{3})*,\\d\\d"));
+        for (const char *quadro : {"1", "2", "3", "4"}) {
+            const QString texto = teste::textoDoPdf(destino + QStringLiteral("/pdf/Quadro%1.pdf").arg(QLatin1String(quadro)));
+            QVERIFY2(texto.contains(brasileiro), quadro);
+            QVERIFY2(!texto.contains(outroLocal), quadro);
+            if (quadro[0] <= '2') // revenue lines: "code - name"
+                QVERIFY2(!texto.contains(semNome), qPrintable(semNome.match(texto).captured()));
+        }
         // every statement ends with the three signatures
         QVERIFY2(!QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("assinaturas")), "sem aviso");
         const QStringList pessoas = signatarios(c);

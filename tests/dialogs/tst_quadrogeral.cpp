@@ -8,6 +8,7 @@
 #include "host/FbConexao.h"
 #include "host/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
+#include "printouts/RegistroQuadros.h"
 #include "printouts/SaidaRelatorio.h"
 #include "report/ItemRotulo.h"
 #include "report/Relatorio.h"
@@ -18,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -86,6 +88,28 @@ private Q_SLOTS:
         QVERIFY(d->FDMQuadroReferencia()->ppLabelVersao()->texto().endsWith(
             QStringLiteral("(Layout de acordo com Quadro 1 - CORVEX) - Planilha - Versão 2023)")));
         QVERIFY(mensagens.textos().isEmpty());
+    }
+
+    // Every long title shows its lines as written, each whole, inside the panel's border, and the
+    // panel inside the dialog.
+    void tituloInteiro_data()
+    {
+        QTest::addColumn<int>("tag");
+        for (int i = 0; i < quadros().size(); ++i)
+            QTest::newRow(qPrintable(quadros()[i].barraTitulo)) << i;
+    }
+    void tituloInteiro()
+    {
+        QFETCH(int, tag);
+        auto d = abre(tag);
+        const QLabel *titulo = d->lbTitulo;
+        QVERIFY(!titulo->wordWrap());
+        const QSize texto = titulo->fontMetrics().boundingRect(QRect(), Qt::AlignCenter, titulo->text()).size();
+        const int m = titulo->margin();
+        const QRect livre = titulo->contentsRect().marginsRemoved(QMargins(m, m, m, m));
+        QVERIFY2(livre.width() >= texto.width() && livre.height() >= texto.height(),
+                 qPrintable(QStringLiteral("%1x%2 em %3x%4").arg(texto.width()).arg(texto.height()).arg(livre.width()).arg(livre.height())));
+        QVERIFY(d->rect().contains(titulo->geometry()));
     }
 
     void trimestre_data()

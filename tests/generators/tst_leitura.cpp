@@ -12,6 +12,7 @@
 #include "support/PastaTeste.h"
 
 #include <QtTest>
+#include <algorithm>
 
 using namespace ensino;
 
@@ -99,9 +100,15 @@ private Q_SLOTS:
         QCOMPARE(teste::conteudo(b), teste::conteudo(a));
         QCOMPARE(b.indice(), a.indice());
 
-        // other parameters are another result
+        // other parameters are another result: every journal query again; the revenue names the
+        // first run looked up are read once per reading
         TEnsinoQ1::GeraQuadro(leitura, parametros(1000), milhar);
-        QCOMPARE(comandos.size(), 2 * consultas);
+        const auto doDiario = [this](qsizetype de, qsizetype ate) {
+            return std::count_if(comandos.begin() + de, comandos.begin() + ate,
+                                 [](const QString &sql) { return sql.contains(QLatin1String("CONDIA_TCE")); });
+        };
+        QCOMPARE(doDiario(consultas, comandos.size()), doDiario(0, consultas));
+        QCOMPARE(comandos.filter(QStringLiteral("FROM RECTAB")).size(), 1);
         QCOMPARE(iptu(milhar), 0.8);
     }
 

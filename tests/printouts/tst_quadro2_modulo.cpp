@@ -8,6 +8,7 @@
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
+#include "support/Referencia.h"
 #include "support/SaidaPdfTeste.h"
 
 #include <QRegularExpression>
@@ -183,6 +184,44 @@ private Q_SLOTS:
                                       QStringLiteral("1,11")}}));
         // preparing the report again gives the same pages
         QCOMPARE(modulo.relatorio().prepara().descreve(), saida.descricao);
+    }
+
+    // The 28 lines of source group 02 fill page 1 so that the headers of source group 05 and of its
+    // earmarking fit below them and its line does not: both headers go to page 2 with that line.
+    void cabecalhoAoPeDaPagina()
+    {
+        const QString outro = pasta.caminho(QStringLiteral("pe.fdb"));
+        {
+            fb::Conexao c;
+            c.conecta(teste::criaBancoTeste(outro));
+            teste::cadastraEntidade(c);
+            c.executa(QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('05', 'Transferências Vinculadas')"));
+            c.executa(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('201', '000', 'PDDE')"));
+            teste::DiarioTeste d(c);
+            for (int i = 1; i <= 28; ++i)
+                d.lanca("2022-03-10", 10, "621200000", "0", "100.00",
+                        {{"CODRE", QStringLiteral("171450%1").arg(i, 2, 10, QLatin1Char('0'))},
+                         {"FONGRUPO", "02"}, {"VINGRUPO", "200"}, {"VINCODIGO", "000"}});
+            d.lanca("2022-03-10", 10, "621200000", "0", "55.00",
+                    {{"CODRE", "17145101"}, {"FONGRUPO", "05"}, {"VINGRUPO", "201"}, {"VINCODIGO", "000"}});
+        }
+        TdmQuadroEnsino2_2021 modulo(outro);
+        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("pe.pdf")));
+        imprime(modulo, saida);
+        QCOMPARE(saida.paginas, 2);
+        auto pagina = [&](const QString &texto) {
+            for (const TextoImpresso &t : textos(saida.descricao))
+                if (t.texto == texto)
+                    return t.pagina;
+            return 0;
+        };
+        QCOMPARE(pagina(QStringLiteral("17145028")), 1);
+        QCOMPARE(pagina(QStringLiteral("Transferências Vinculadas")), 2);
+        QCOMPARE(pagina(QStringLiteral("PDDE")), 2);
+        QCOMPARE(pagina(QStringLiteral("17145101")), 2);
+        const QString diferenca = teste::diferencaDaReferencia(
+            QStringLiteral("tests/printouts/golden/quadro2_cabecalho_ao_pe.txt"), saida.descricao);
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
     }
 
     void diarioIncompletoSemJanelaDeEspera()

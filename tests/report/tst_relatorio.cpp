@@ -83,6 +83,28 @@ QString linha(int n)
     return QStringLiteral("Linha %1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// Group G1 of section A fills page 1 up to 254 mm; the header (or headers) of what follows fit
+// below it, their first line (20 mm) does not. Rows 11 and 12 go to group G2 of section A, or to
+// group G3 of section B.
+QVector<LinhaTeste> cabecalhoAoPe(const QString &secaoSeguinte)
+{
+    QVector<LinhaTeste> linhas;
+    for (int i = 1; i <= 10; ++i)
+        linhas.append({QStringLiteral("A"), QStringLiteral("G1"), i, double(i)});
+    const QString grupo = secaoSeguinte == QLatin1String("A") ? QStringLiteral("G2") : QStringLiteral("G3");
+    for (int i = 11; i <= 12; ++i)
+        linhas.append({secaoSeguinte, grupo, i, double(i)});
+    return linhas;
+}
+
+// The report of cabecalhoAoPe(secao), with sections that may start anywhere on a page.
+RelatorioPreparado preparaCabecalhoAoPe(const QString &secao, bool manterJunto)
+{
+    LayoutTeste layout(cabecalhoAoPe(secao), manterJunto);
+    layout.relatorio.grupo(0).defineNovaPagina(false);
+    return layout.relatorio.prepara();
+}
+
 } // namespace
 
 class TstRelatorio : public QObject {
@@ -93,6 +115,8 @@ private Q_SLOTS:
     void quebrasDePagina_data();
     void quebrasDePagina();
     void manterJuntoMaiorQueUmaPagina();
+    void cabecalhoVaiComAPrimeiraLinha_data();
+    void cabecalhoVaiComAPrimeiraLinha();
     void zebraAlternaEntreGruposEPaginas_data();
     void zebraAlternaEntreGruposEPaginas();
     void manipuladoresDeBanda();
@@ -105,6 +129,7 @@ private Q_SLOTS:
     void bandaMaiorQueAPaginaNaoInvadeORodape();
     void semDados();
     void campoInexistente();
+    void arquivoDeReferencia_data();
     void arquivoDeReferencia();
 };
 
@@ -189,6 +214,40 @@ void TstRelatorio::manterJuntoMaiorQueUmaPagina()
     QCOMPARE(impressas, esperadas);
     QCOMPARE(texto(r, QStringLiteral("G1")).pagina, 2); // moved once, then broke
     QVERIFY(texto(r, linha(30)).pagina > 2);
+}
+
+// A header band that fits at the foot of a page while the first line after it does not goes to the
+// next page with that line, below the page header: a group header, and a section header with the
+// group header under it. Keeping the group together changes nothing here.
+void TstRelatorio::cabecalhoVaiComAPrimeiraLinha_data()
+{
+    QTest::addColumn<QString>("secao");
+    QTest::addColumn<bool>("manterJunto");
+    QTest::addColumn<QStringList>("pagina2");
+
+    const QStringList g2 = {"Seção A", "G2", linha(11), linha(12), "Total do grupo", "TOTAL GERAL"};
+    const QStringList g3 = {"Seção B", "G3", linha(11), linha(12), "Total do grupo", "TOTAL GERAL"};
+    QTest::newRow("cabeçalho de grupo") << "A" << false << g2;
+    QTest::newRow("cabeçalho de grupo mantido junto") << "A" << true << g2;
+    QTest::newRow("cabeçalhos de seção e de grupo") << "B" << false << g3;
+    QTest::newRow("cabeçalhos de seção e de grupo mantido junto") << "B" << true << g3;
+}
+
+void TstRelatorio::cabecalhoVaiComAPrimeiraLinha()
+{
+    QFETCH(QString, secao);
+    QFETCH(bool, manterJunto);
+    QFETCH(QStringList, pagina2);
+
+    const RelatorioPreparado r = preparaCabecalhoAoPe(secao, manterJunto);
+    QCOMPARE(r.paginas(), 2);
+    QStringList pagina1 = {"Seção A", "G1"};
+    for (int i = 1; i <= 10; ++i)
+        pagina1.append(linha(i));
+    pagina1.append(QStringLiteral("Total do grupo"));
+    QCOMPARE(corpoDaPagina(r, 1), pagina1);
+    QCOMPARE(corpoDaPagina(r, 2), pagina2);
+    QCOMPARE(texto(r, QStringLiteral("Relatório de teste"), 1).pagina, 2);
 }
 
 // The detail handler switches the grey band on and off: consecutive lines alternate across
@@ -450,11 +509,21 @@ void TstRelatorio::campoInexistente()
     QCOMPARE(layout.unidade->texto(), QStringLiteral("R$ 1")); // state restored after the error
 }
 
+void TstRelatorio::arquivoDeReferencia_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("descricao");
+    QTest::newRow("grupos") << "relatorio_grupos.txt" << LayoutTeste().relatorio.prepara().descreve();
+    QTest::newRow("cabeçalhos ao pé da página")
+        << "relatorio_cabecalho_ao_pe.txt" << preparaCabecalhoAoPe(QStringLiteral("B"), false).descreve();
+}
+
 void TstRelatorio::arquivoDeReferencia()
 {
-    LayoutTeste layout;
-    const QString diferenca = teste::diferencaDaReferencia(QStringLiteral("tests/report/golden/relatorio_grupos.txt"),
-                                                           layout.relatorio.prepara().descreve());
+    QFETCH(QString, arquivo);
+    QFETCH(QString, descricao);
+    const QString diferenca =
+        teste::diferencaDaReferencia(QStringLiteral("tests/report/golden/") + arquivo, descricao);
     QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
 }
 

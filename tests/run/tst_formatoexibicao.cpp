@@ -1,4 +1,5 @@
-// Display formats of the printouts, in pt_BR and in a locale with the other separators.
+// Display formats of the printouts: Brazilian separators by default, whatever the process's locale;
+// another locale when one is given.
 #include "run/FormatoExibicao.h"
 
 #include <QTest>
@@ -76,11 +77,19 @@ void TstFormatoExibicao::nuloImprimeVazio()
              QStringLiteral("0,00"));
 }
 
-// The test runner sets LC_ALL=pt_BR.UTF-8: the default locale gives the Brazilian separators;
-// another locale gives its own.
+// The Brazilian separators whatever the process's locale (here made English); a locale passed
+// explicitly gives its own.
 void TstFormatoExibicao::separadoresDoLocal()
 {
-    QCOMPARE(FormatoExibicao::formata(-1234.56, QStringLiteral("#,0.00;-#,0.00")), QStringLiteral("-1.234,56"));
+    const QLocale doProcesso;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString semLocal = FormatoExibicao::formata(-1234.56, QStringLiteral("#,0.00;-#,0.00"));
+    const QString variante = FormatoExibicao::formata(QVariant(26316458.94), QStringLiteral("#,0.00;-#,0.00"));
+    const QString semFormato = FormatoExibicao::formata(1234.5, QString());
+    QLocale::setDefault(doProcesso);
+    QCOMPARE(semLocal, QStringLiteral("-1.234,56"));
+    QCOMPARE(variante, QStringLiteral("26.316.458,94"));
+    QCOMPARE(semFormato, QStringLiteral("1234,5"));
     QCOMPARE(FormatoExibicao::formata(-1234.56, QStringLiteral("#,0.00;-#,0.00"), QLocale(QLocale::English)),
              QStringLiteral("-1,234.56"));
 }
