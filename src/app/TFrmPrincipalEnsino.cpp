@@ -4,7 +4,9 @@
 #include "app/TFocusColorizer.h"
 #include "dialogs/MostraErro.h"
 #include "dialogs/SufixoPlanilha.h"
+#include "dialogs/TFrmConsultaContas.h"
 #include "dialogs/TFrmImprime.h"
+#include "dialogs/TfrmParamentros.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/Funcoes.h"
 #include "host/Mensagens.h"
@@ -163,8 +165,10 @@ void TFrmPrincipalEnsino::criaMenu()
     AcDefineAssina = configuracoes->addAction(QStringLiteral("     Configurar Assinaturas"));
     AcDefineAssina->setObjectName(QStringLiteral("AcDefineAssina"));
     acConsulta = menuBar()->addAction(QStringLiteral("  Consulta   "));
-    for (QAction *acao : {acConfiguraQuadro2, AcDefineAssina, acConsulta})
-        connect(acao, &QAction::triggered, this, &TFrmPrincipalEnsino::indisponivel);
+    connect(AcDefineAssina, &QAction::triggered, this, &TFrmPrincipalEnsino::indisponivel);
+    connect(acConfiguraQuadro2, &QAction::triggered, this, [this] { TfrmParamentros(m_mensagens, this).exec(); });
+    connect(acConsulta, &QAction::triggered, this,
+            [this] { TFrmConsultaContas(m_conexao, m_mensagens, this).exec(); });
 }
 
 void TFrmPrincipalEnsino::indisponivel()
