@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace ensino {
@@ -83,6 +84,7 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Conexao &conexao, Mensagens &mensagen
     faixa->addWidget(edSub1);
     faixa->addWidget(new QLabel(QStringLiteral("até")));
     faixa->addWidget(edSub2);
+    subfuncoes->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *linha2 = new QHBoxLayout;
     linha2->addLayout(comRotulo(QStringLiteral("Função"), edFuncao));
     linha2->addLayout(comRotulo(QStringLiteral("SubFunção"), subfuncoes));
@@ -107,12 +109,14 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Conexao &conexao, Mensagens &mensagen
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setAlternatingRowColors(true);
     grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     grid->setSortingEnabled(true);
-    const int larguras[ColunasConsulta] = {110, 85, 60, 75, 75, 70, 80, 100, 320, 130};
+    const int larguras[ColunasConsulta] = {100, 85, 0, 0, 0, 0, 0, 100, 300, 140};
+    const QFontMetrics letras = grid->horizontalHeader()->fontMetrics();
     for (int c = 0; c < ColunasConsulta; ++c)
-        grid->setColumnWidth(c, larguras[c]);
+        grid->setColumnWidth(c, std::max(larguras[c], letras.horizontalAdvance(nomeColuna(c)) + 16));
     auto *copiar = new QAction(QStringLiteral("Copiar"), grid);
     copiar->setShortcut(QKeySequence::Copy);
     copiar->setShortcutContext(Qt::WidgetShortcut);
@@ -151,7 +155,7 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Conexao &conexao, Mensagens &mensagen
     btnExportar->setEnabled(false);
     connect(btnPesquisa, &QPushButton::clicked, this, &TFrmConsultaContas::PesquisaClick);
     connect(btnExportar, &QPushButton::clicked, this, &TFrmConsultaContas::ExportarClick);
-    resize(1180, 640);
+    resize(1260, 640);
 }
 
 TFrmConsultaContas::~TFrmConsultaContas() = default;
