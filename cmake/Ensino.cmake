@@ -1,17 +1,36 @@
-# One static library per subsystem folder; every .cpp of the folder belongs to it.
+# Each subsystem folder is reached through an include root of its own that holds only that folder
+# (build/inc/<folder>/<folder> -> the sources). A target sees the folders of what it links and no
+# other, so an include against the layering fails to build:
+#   host <- run <- report, generators <- printouts <- dialogs <- app;   cli beside app.
+function(ensino_raiz_inclusao alvo pasta origem)
+  set(raiz ${CMAKE_BINARY_DIR}/inc/${pasta})
+  file(MAKE_DIRECTORY ${raiz})
+  if(NOT EXISTS ${raiz}/${pasta})
+    file(CREATE_LINK ${origem} ${raiz}/${pasta} SYMBOLIC)
+  endif()
+  get_target_property(tipo ${alvo} TYPE)
+  if(tipo STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${alvo} INTERFACE ${raiz})
+  elseif(tipo STREQUAL "EXECUTABLE")
+    target_include_directories(${alvo} PRIVATE ${raiz})
+  else()
+    target_include_directories(${alvo} PUBLIC ${raiz})
+  endif()
+endfunction()
+
+# One static library per subsystem folder under src/; every .cpp of the folder belongs to it.
 function(ensino_biblioteca nome pasta)
-  file(GLOB fontes CONFIGURE_DEPENDS ${pasta}/*.cpp ${pasta}/*.h ${pasta}/*.qrc)
+  file(GLOB todos CONFIGURE_DEPENDS ${pasta}/*.cpp ${pasta}/*.h ${pasta}/*.qrc)
+  set(fontes ${todos})
   list(FILTER fontes INCLUDE REGEX "\\.cpp$")
   if(fontes)
-    file(GLOB todos CONFIGURE_DEPENDS ${pasta}/*.cpp ${pasta}/*.h ${pasta}/*.qrc)
     add_library(${nome} STATIC ${todos})
-    target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
     target_link_libraries(${nome} PUBLIC ${ARGN})
   else()
     add_library(${nome} INTERFACE)
-    target_include_directories(${nome} INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
     target_link_libraries(${nome} INTERFACE ${ARGN})
   endif()
+  ensino_raiz_inclusao(${nome} ${pasta} ${CMAKE_CURRENT_SOURCE_DIR}/${pasta})
 endfunction()
 
 # Every tst_*.cpp of a test folder is one test program (Qt Test), registered with ctest.

@@ -1,9 +1,7 @@
 #include "app/TFrmPrincipalEnsino.h"
 
-#include "app/AcertaContasBancarias.h"
 #include "app/TFocusColorizer.h"
 #include "dialogs/MostraErro.h"
-#include "dialogs/SufixoPlanilha.h"
 #include "dialogs/TFrmConsultaContas.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TfrmParamentros.h"
@@ -11,6 +9,7 @@
 #include "host/Funcoes.h"
 #include "host/Mensagens.h"
 #include "printouts/EntidadeImpressa.h"
+#include "printouts/ServicoQuadros.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -230,7 +229,6 @@ void TFrmPrincipalEnsino::FormShow()
     paineis[1]->setText(cliente.nome);
     paineis[2]->setText(QStringLiteral("Usuário: ") + m_argumentos.value(3));
     paineis[3]->setText(QStringLiteral("Versão: ") + VersaoPrograma());
-    defineSufixoPlanilha(QStringLiteral(" - Planilha - Versão ") + cliente.exercicio + QStringLiteral(")"));
 }
 
 void TFrmPrincipalEnsino::FecharClick()
@@ -253,8 +251,7 @@ TFrmImprime *TFrmPrincipalEnsino::listaQuadros() const
 void TFrmPrincipalEnsino::DemonstrativosClick()
 {
     try {
-        if (TotalSemConta(m_conexao) > 0)
-            ACERTA_CONTAS_BANCARIA(m_conexao);
+        servico::preparaExercicio(m_conexao);
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);
         return;

@@ -34,7 +34,7 @@ public:
     // Command-line argument 1 must be "ok": otherwise the message is shown and the answer is false
     // (the program ends).
     bool FormCreate();
-    // Caption, status bar and SufixoPlanilha; runs whenever the window is shown.
+    // Caption and status bar; runs whenever the window is shown.
     void FormShow();
 
     void DemonstrativosClick();

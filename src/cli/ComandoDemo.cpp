@@ -2,8 +2,7 @@
 #include "cli/Comandos.h"
 #include "db/demo/AnoDemo.h"
 #include "host/Erro.h"
-#include "printouts/ModuloRelatorio.h"
-#include "printouts/Quadros.h"
+#include "printouts/RegistroQuadros.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -75,7 +74,7 @@ void escreveQuadrosDoPrimeiroTrimestre(const db::demo::ResultadoDemo &r, int ano
     const QString de = QStringLiteral("01/01/%1").arg(ano);
     const QString ate = QStringLiteral("31/03/%1").arg(ano);
     for (int i = 0; i < quadros().size(); ++i) {
-        if (!criaModulo(i, r.banco))
+        if (!quadros()[i].disponivel())
             continue;
         const QString numero = quadros()[i].numero;
         const int resultado = comandoQuadro({numero, QStringLiteral("--ini"), r.ini, QStringLiteral("--de"), de,

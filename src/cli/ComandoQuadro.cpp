@@ -1,14 +1,14 @@
-// ensino quadro: runs a statement headless exactly as the run dialog does, through the same report
-// module and `imprime`, with the preview replaced by files.
+// ensino quadro: runs a statement headless through the same run service and report module as the
+// run dialog, with the preview replaced by files.
 #include "cli/Comandos.h"
+#include "cli/PerfilExecucao.h"
 #include "cli/SaidaPdf.h"
-#include "host/ArquivoIni.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConsulta.h"
+#include "host/FbConexao.h"
 #include "printouts/ModuloRelatorio.h"
-#include "printouts/Quadros.h"
+#include "printouts/RegistroQuadros.h"
+#include "printouts/ServicoQuadros.h"
 #include "run/ExportaCsv.h"
-#include "run/OpcaoQuadro2.h"
 #include "run/TabelaLinhas.h"
 
 #include <QDir>
@@ -26,6 +26,7 @@ struct Opcoes {
     int indice = -1;
     QString ini, de, ate, pdf, csv;
     int unidade = 1;
+    bool perfil = false;
 };
 
 QDate dataDe(const QString &texto, const char *opcao)
@@ -46,6 +47,10 @@ Opcoes leOpcoes(const QStringList &args)
         throw Erro(QStringLiteral("Quadro desconhecido: \"%1\" (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).").arg(args.first()));
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
+        if (a == QLatin1String("--perfil")) {
+            o.perfil = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             throw Erro(QStringLiteral("Falta o valor da opção %1.").arg(a));
         const QString v = args[++i];
@@ -82,17 +87,6 @@ void usaIni(const QString &ini)
     definePastaPrograma(info.absolutePath());
 }
 
-int exercicioDoCliente(fb::Conexao &conexao)
-{
-    auto q = conexao.consulta(QStringLiteral("select * from CADCLI"));
-    const QString mexer = q.proxima() ? q.texto(QStringLiteral("MEXER")) : QString();
-    bool ok = false;
-    const int ano = mexer.trimmed().toInt(&ok);
-    if (!ok)
-        throw Erro(QStringLiteral("O exercício do cadastro da entidade (CADCLI.MEXER) não é um ano: \"%1\".").arg(mexer));
-    return ano;
-}
-
 } // namespace
 
 int comandoQuadro(const QStringList &argumentos)
@@ -101,6 +95,8 @@ int comandoQuadro(const QStringList &argumentos)
     const QDate de = dataDe(o.de, "--de");
     const QDate ate = dataDe(o.ate, "--ate");
     usaIni(o.ini);
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    QTextStream saida(stdout);
 
     fb::Conexao conexao;
     try {
@@ -108,11 +104,12 @@ int comandoQuadro(const QStringList &argumentos)
     } catch (const ErroBaseNaoEncontrada &e) {
         throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem());
     }
-    defineExercicio(o.indice, exercicioDoCliente(conexao));
-    leTIPOQ2DoIni();
+    if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
+        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(br.toString(acertados));
 
     const DescricaoQuadro &quadro = quadros()[o.indice];
-    std::unique_ptr<ModuloRelatorio> modulo = criaModulo(o.indice, conexao.parametros().banco);
+    std::unique_ptr<ModuloRelatorio> modulo =
+        servico::abreModulo(o.indice, conexao.parametros().banco, servico::leSessao(conexao));
     if (!modulo) {
         QTextStream(stderr) << QStringLiteral("O %1 ainda não está disponível nesta versão.\n").arg(quadro.barraTitulo);
         return 2;
@@ -127,11 +124,14 @@ int comandoQuadro(const QStringList &argumentos)
     }
     modulo->grUnidIndex = o.unidade == 1000 ? 1 : 0;
 
+    std::optional<PerfilExecucao> perfil;
+    if (o.perfil)
+        perfil.emplace(modulo->conexao());
     QElapsedTimer relogio;
     relogio.start();
     modulo->imprime(o.de, o.ate, de, ate, true);
-    QTextStream saida(stdout);
-    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, QLocale().toString(relogio.elapsed() / 1000.0, 'f', 2));
+    const double segundos = relogio.nsecsElapsed() / 1e9;
+    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, br.toString(segundos, 'f', 2));
     if (pdf)
         saida << QStringLiteral("; PDF com %1 página(s): %2").arg(pdf->paginas()).arg(QFileInfo(o.pdf).absoluteFilePath());
     saida << '\n';
@@ -144,6 +144,10 @@ int comandoQuadro(const QStringList &argumentos)
             gravaCsv(*t, arquivo);
             saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(arquivo).absoluteFilePath());
         }
+    }
+    if (perfil) {
+        saida.flush();
+        perfil->relata(saida, segundos);
     }
     return 0;
 }

@@ -13,7 +13,7 @@ int uso()
         "Uso:\n"
         "  ensino demo [--pasta DIR] [--ano AAAA] [--lancamentos N] [--semente S]\n"
         "  ensino quadro <1|2|3|4|5|5.1|6|7|8> --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa\n"
-        "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA]\n"
+        "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA] [--perfil]\n"
         "  ensino consulta --ini ARQUIVO [--conta C] [--categoria C] [--de dd/mm/aaaa --ate dd/mm/aaaa]\n"
         "                [--funcao N] [--subfuncao N[-M]] [--fonte F] [--vingrupo G] [--vincodigo V]\n"
         "                [--csv ARQUIVO] [--tempo]\n");

@@ -3,7 +3,7 @@
 #include "dialogs/EnderecoPlanilha.h"
 #include "dialogs/MostraAjuda.h"
 #include "dialogs/TFrmQuadroGeral.h"
-#include "printouts/Quadros.h"
+#include "printouts/RegistroQuadros.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,30 +16,6 @@
 #include <QVBoxLayout>
 
 namespace ensino {
-
-namespace {
-
-const char *const demonstrativos[] = {
-    "RECEITAS DE IMPOSTOS",
-    "RECEITAS VINCULADAS",
-    "DESPESAS ORÇAMENTÁRIAS",
-    "MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO",
-    "APLICAÇÕES COM RECURSOS DO FUNDEB",
-    "DESPESAS COM RECURSOS DO FUNDEF",
-    "APLICAÇÕES COM RECURSOS PRÓPRIOS",
-    "CÁLCULO ESTIMADO DO REPASSE DECENDIAL",
-    "RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
-};
-
-// "1" -> "01", "5.1" -> "05.1"
-QString numeroListado(const QString &numero)
-{
-    const qsizetype ponto = numero.indexOf(QLatin1Char('.'));
-    return ponto < 0 ? numero.rightJustified(2, QLatin1Char('0'))
-                     : numero.left(ponto).rightJustified(2, QLatin1Char('0')) + numero.mid(ponto);
-}
-
-} // namespace
 
 TFrmImprime::TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelatorio *saida, QWidget *parent)
     : QWidget(parent), ListView1(new QTreeWidget), m_conexao(conexao), m_mensagens(mensagens), m_saida(saida)
@@ -62,8 +38,8 @@ TFrmImprime::TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelato
     ListView1->setFont(bookman);
     const QVector<DescricaoQuadro> &lista = quadros();
     for (int i = 0; i < lista.size(); ++i) {
-        auto *item = new QTreeWidgetItem(ListView1, {numeroListado(lista[i].numero), lista[i].barraTitulo,
-                                                     QString::fromUtf8(demonstrativos[i])});
+        auto *item = new QTreeWidgetItem(ListView1, {lista[i].numeroListado, lista[i].barraTitulo,
+                                                     lista[i].demonstrativo});
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }

@@ -2,17 +2,14 @@
 
 #include "dialogs/MostraAjuda.h"
 #include "dialogs/MostraErro.h"
-#include "dialogs/SufixoPlanilha.h"
 #include "dialogs/TDateEditBox.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/Funcoes.h"
 #include "host/Mensagens.h"
-#include "printouts/EntidadeImpressa.h"
 #include "printouts/ModuloRelatorio.h"
-#include "printouts/Quadros.h"
-#include "report/ItemRotulo.h"
-#include "run/OpcaoQuadro2.h"
+#include "printouts/RegistroQuadros.h"
+#include "printouts/ServicoQuadros.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -138,25 +135,18 @@ void TFrmQuadroGeral::showEvent(QShowEvent *evento)
 
 void TFrmQuadroGeral::FormShow()
 {
-    const QString mexer = EntidadeImpressa::le(m_conexao).exercicio;
-    bool ok = false;
-    m_exercicio = mexer.trimmed().toInt(&ok);
-    if (!ok)
-        throw Erro(QStringLiteral("O exercício do cadastro da entidade (CADCLI.MEXER) não é um ano: \"%1\".").arg(mexer));
-    leTIPOQ2DoIni();
+    const servico::Sessao sessao = servico::leSessao(m_conexao);
+    m_exercicio = sessao.exercicio;
     m_modulo.reset();
     ckNovoLayout->setVisible(m_tag == 0 || m_tag == 1);
 
     const DescricaoQuadro &quadro = quadros().at(m_tag);
     lbTitulo->setText(QString(quadro.tituloLongo).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     setWindowTitle(quadro.barraTitulo);
-    defineExercicio(m_tag, m_exercicio);
     m_topicoAjuda = quadro.topicoAjuda;
-    m_modulo = criaModulo(m_tag, m_conexao.parametros().banco);
-    if (m_modulo) {
-        m_modulo->ppLabelVersao()->defineTexto(m_modulo->ppLabelVersao()->texto() + SufixoPlanilha());
+    m_modulo = servico::abreModulo(m_tag, m_conexao.parametros().banco, sessao);
+    if (m_modulo)
         m_modulo->defineSaida(m_saida);
-    }
 }
 
 void TFrmQuadroGeral::cbMesRefChange(int indice)

@@ -1,8 +1,10 @@
 #include "generators/TEnsinoQ1.h"
 
-#include "host/FbConexao.h"
 #include "host/FbConsulta.h"
-#include "run/Deducao.h"
+#include "run/JuncoesDiario.h"
+#include "run/Leitura.h"
+#include "run/MesclaColuna.h"
+#include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 #include "run/TotalizaFormula.h"
 
@@ -33,8 +35,7 @@ QString consulta(const QString &alias, bool debitoMenosCredito, const QString &w
     const QString soma = debitoMenosCredito ? QStringLiteral("SUM(P.DEBIT)-SUM(P.CREDI)")
                                             : QStringLiteral("SUM(P.CREDI)-SUM(P.DEBIT)");
     return QStringLiteral("SELECT P.CODRE, R.NOMRE, CAST(") + soma + QStringLiteral(" AS NUMERIC(14,2)) AS \"") + alias
-        + QStringLiteral("\" FROM CONDIA_TCE P LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000') ") + where
-        + QStringLiteral(" GROUP BY P.CODRE, R.NOMRE ");
+        + QLatin1Char('"') + diario::de(diario::Receita) + where + QStringLiteral(" GROUP BY P.CODRE, R.NOMRE ");
 }
 
 const QVector<DefCampo> kCampos = {
@@ -57,13 +58,14 @@ void TEnsinoQ1::cabecalho(int quadro, int seq, const QString &titulo, TabelaLinh
     cds.define(r, QStringLiteral("TITULO"), titulo);
 }
 
-TEnsinoQ1::Fragmentos TEnsinoQ1::fragmentos(int quadro, int seq, const QStringList &codigos)
+TEnsinoQ1::Fragmentos TEnsinoQ1::fragmentos(int quadro, int seq, const QStringList &codigos,
+                                            const ParametrosExecucao &p)
 {
     QStringList termos;
     for (const QString &c : codigos)
         termos << QStringLiteral("P.CODRE like '") + c + QStringLiteral("%'");
     const QString resto = QStringLiteral("  AND (") + termos.join(QStringLiteral(" OR ")) + QStringLiteral(")  AND (P.DATAE <= ")
-        + parametros.DataFimSQL + QStringLiteral(") AND (P.IE <= 32) ");
+        + p.DataFimSQL + QStringLiteral(") AND (P.IE <= 32) ");
     auto where = [&](const QString &conta) { return QStringLiteral(" WHERE ") + conta + resto; };
     if (quadro == 2)
         return {where(QStringLiteral("(P.BALCO LIKE '521120101%')")),
@@ -76,53 +78,49 @@ TEnsinoQ1::Fragmentos TEnsinoQ1::fragmentos(int quadro, int seq, const QStringLi
             where(QStringLiteral("((P.BALCO like '62132%') OR (P.BALCO like '62139%'))"))};
 }
 
-void TEnsinoQ1::InsereLinhas(int quadro, int seq, const Fragmentos &f, TabelaLinhas &cds, fb::Conexao &conexao)
+void TEnsinoQ1::InsereLinhas(int quadro, int seq, const Fragmentos &f, TabelaLinhas &cds, Leitura &conexao,
+                             const ParametrosExecucao &p)
 {
-    const QStringList chave = {QStringLiteral("QUADRO"), QStringLiteral("RECEITA")};
-    auto linhaDoCodigo = [&](const QString &codigo, const QString &nome) {
-        const int r = cds.acrescenta();
-        cds.define(r, QStringLiteral("QUADRO"), quadro);
-        cds.define(r, QStringLiteral("SEQ"), seq);
-        cds.define(r, QStringLiteral("RECEITA"), codigo);
-        cds.define(r, QStringLiteral("TITULO"), QString(11, QLatin1Char(' ')) + codigo + QStringLiteral(" - ") + nome);
-        cds.define(r, QStringLiteral("PREV_INICIAL"), 0.0);
-        cds.define(r, QStringLiteral("PREV_ATUAL"), 0.0);
-        cds.define(r, QStringLiteral("ACUMULADO"), 0.0);
-        return r;
+    auto linhaDoCodigo = [&](const fb::Consulta &q) {
+        const QString codigo = q.texto(QStringLiteral("CODRE"));
+        return acrescentaLinha(
+            cds,
+            {{QStringLiteral("QUADRO"), quadro},
+             {QStringLiteral("SEQ"), seq},
+             {QStringLiteral("RECEITA"), codigo},
+             {QStringLiteral("TITULO"),
+              QString(11, QLatin1Char(' ')) + codigo + QStringLiteral(" - ") + q.texto(QStringLiteral("NOMRE"))}},
+            q, {}, {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")});
     };
     // The initial forecast opens a row per code; the other columns look the code up in the section.
-    auto processa = [&](const QString &sql, const QString &alias, const QString &coluna, bool deducao) {
-        const bool abreLinhas = coluna == QLatin1String("PREV_INICIAL");
-        auto q = conexao.consulta(sql);
-        while (q.proxima()) {
-            const QString codigo = q.texto(QStringLiteral("CODRE"));
-            const double v = q.real(alias);
-            const double x = parametros.valor(v);
-            int r = abreLinhas ? -1 : cds.localiza(chave, {quadro, codigo});
-            if (r < 0)
-                r = linhaDoCodigo(codigo, q.texto(QStringLiteral("NOMRE"))); // amounts start at 0
-            cds.define(r, coluna, deducao ? deduzMagnitude(cds.real(r, coluna), v, x) : x);
-        }
+    const ChaveLinha abre;
+    const ChaveLinha doCodigo{{QStringLiteral("QUADRO"), QStringLiteral("RECEITA")},
+                              [quadro](const fb::Consulta &q) {
+                                  return QVariantList{quadro, q.texto(QStringLiteral("CODRE"))};
+                              }};
+    auto coluna = [&](const QString &where, const QString &alias, bool debitoMenosCredito, const QString &campo,
+                      bool deducao, const ChaveLinha &chave) {
+        if (!where.isEmpty())
+            mesclaColuna(conexao, p, cds, {consulta(alias, debitoMenosCredito, where), alias, campo, deducao}, chave,
+                         linhaDoCodigo);
     };
-    processa(consulta(QStringLiteral("PREVISAO"), true, f.prevInicial), QStringLiteral("PREVISAO"),
-             QStringLiteral("PREV_INICIAL"), false);
-    if (!f.prevAtual.isEmpty())
-        processa(consulta(QStringLiteral("ATUALIZAD0"), true, f.prevAtual), QStringLiteral("ATUALIZAD0"),
-                 QStringLiteral("PREV_ATUAL"), false);
-    if (!f.acumulado.isEmpty())
-        processa(consulta(QStringLiteral("ACUMULADO"), false, f.acumulado), QStringLiteral("ACUMULADO"),
-                 QStringLiteral("ACUMULADO"), false);
-    if (!f.deducoes.isEmpty())
-        processa(consulta(QStringLiteral("ACUMULADO"), false, f.deducoes), QStringLiteral("ACUMULADO"),
-                 QStringLiteral("ACUMULADO"), true);
+    coluna(f.prevInicial, QStringLiteral("PREVISAO"), true, QStringLiteral("PREV_INICIAL"), false, abre);
+    coluna(f.prevAtual, QStringLiteral("ATUALIZAD0"), true, QStringLiteral("PREV_ATUAL"), false, doCodigo);
+    coluna(f.acumulado, QStringLiteral("ACUMULADO"), false, QStringLiteral("ACUMULADO"), false, doCodigo);
+    coluna(f.deducoes, QStringLiteral("ACUMULADO"), false, QStringLiteral("ACUMULADO"), true, doCodigo);
 }
 
-void TEnsinoQ1::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS)
+void TEnsinoQ1::GeraQuadro(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS)
+{
+    Conexao.reutiliza(QStringLiteral("TEnsinoQ1.GeraQuadro"), p, CDS, [&] { gera(Conexao, p, CDS); });
+}
+
+void TEnsinoQ1::gera(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &CDS)
 {
     CDS.prepara(kCampos);
 
     auto codigos = [&](int quadro, int seq, const QStringList &lista) {
-        InsereLinhas(quadro, seq, fragmentos(quadro, seq, lista), CDS, Conexao);
+        InsereLinhas(quadro, seq, fragmentos(quadro, seq, lista, p), CDS, conexao, p);
     };
     auto total = [&](int seq, const char *formula) {
         TotalizaFormula(QStringLiteral("SEQ"), seq, CDS, QString::fromLatin1(formula));

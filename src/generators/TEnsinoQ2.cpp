@@ -1,8 +1,10 @@
 #include "generators/TEnsinoQ2.h"
 
-#include "host/FbConexao.h"
 #include "host/FbConsulta.h"
-#include "run/Deducao.h"
+#include "run/JuncoesDiario.h"
+#include "run/Leitura.h"
+#include "run/MesclaColuna.h"
+#include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
 #include <QStringList>
@@ -36,6 +38,7 @@ const QString kPrevInicial = QStringLiteral("(P.BALCO LIKE '5211%')");
 const QString kPrevAtual = QStringLiteral("(P.BALCO LIKE '521%')");
 const QString kArrecadado = QStringLiteral("(P.BALCO like '6212%')");
 
+const QStringList kValores = {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")};
 const QStringList kTextos = {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC"), QStringLiteral("VINGRUPO"),
                              QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGONOME"), QStringLiteral("CODRE"),
                              QStringLiteral("CATEC"), QStringLiteral("NOMRE")};
@@ -53,13 +56,8 @@ QString consulta(const QString &soma, const QString &alias, const QString &where
 {
     return QStringLiteral("SELECT P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, "
                           "R.NOMRE, CAST(")
-        + soma + QStringLiteral(" AS NUMERIC(14,2)) AS \"") + alias
-        + QStringLiteral("\", T.CATEC FROM CONDIA_TCE P LEFT JOIN FONGRUPO F ON F.FONGRUPO  = P.FONGRUPO LEFT JOIN "
-                         "VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO LEFT JOIN RECTAB R ON "
-                         "R.CODRENUMERO = (P.CODRE||'0000') LEFT JOIN DESDIS D       ON D.FICHA     = P.FICHA_DES "
-                         "LEFT JOIN DESPES E       ON E.PKEMP     = P.PKEMP LEFT JOIN TABCATEC T     ON T.CATEC     = "
-                         "COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT) ")
-        + where
+        + soma + QStringLiteral(" AS NUMERIC(14,2)) AS \"") + alias + QStringLiteral("\", T.CATEC")
+        + diario::de(diario::Fonte | diario::Vinculo | diario::Receita | diario::Categoria) + where
         + QStringLiteral("GROUP BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, "
                          "R.NOMRE, T.CATEC ")
         + QStringLiteral("ORDER BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, "
@@ -102,9 +100,9 @@ QString pares(const QList<std::pair<const char *, const char *>> &lista)
 
 } // namespace
 
-TEnsinoQ2::Fragmentos TEnsinoQ2::fragmentos(int seq)
+TEnsinoQ2::Fragmentos TEnsinoQ2::fragmentos(int seq, const ParametrosExecucao &p)
 {
-    const QString data = QStringLiteral("(P.DATAE <= ") + parametros.DataFimSQL + QLatin1Char(')');
+    const QString data = QStringLiteral("(P.DATAE <= ") + p.DataFimSQL + QLatin1Char(')');
     const QString ie = QStringLiteral("(P.IE <= 32)");
     switch (seq) {
     case 1: {
@@ -162,67 +160,43 @@ TEnsinoQ2::Fragmentos TEnsinoQ2::fragmentos(int seq)
 }
 
 void TEnsinoQ2::InsereLinhas(int quadro, int seq, const QString &titulo, const Fragmentos &f, TabelaLinhas &cds,
-                             fb::Conexao &conexao)
+                             Leitura &conexao, const ParametrosExecucao &p)
 {
-    if (quadro == 3) {
-        insereTotal(seq, titulo, f.acumulado, cds, conexao);
-        return;
-    }
-    const QString chaveTextos[] = {QStringLiteral("FONGRUPO"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
-                                   QStringLiteral("CODRE"), QStringLiteral("CATEC")};
-    auto chave = [&](const fb::Consulta &q, bool comCategoria) {
-        QStringList campos = {QStringLiteral("QUADRO")};
-        QVariantList valores = {quadro};
-        for (const QString &c : chaveTextos) {
-            if (!comCategoria && c == QLatin1String("CATEC"))
-                continue;
-            campos << c;
-            valores << q.texto(c);
-        }
-        return std::pair{campos, valores};
+    // The collection is matched without the economic category: on the first row of the code.
+    auto chave = [quadro](bool comCategoria) {
+        QStringList campos = {QStringLiteral("QUADRO"), QStringLiteral("FONGRUPO"), QStringLiteral("VINGRUPO"),
+                              QStringLiteral("VINCODIGO"), QStringLiteral("CODRE")};
+        if (comCategoria)
+            campos << QStringLiteral("CATEC");
+        return ChaveLinha{campos, [quadro, campos](const fb::Consulta &q) {
+                              QVariantList valores = {quadro};
+                              for (qsizetype i = 1; i < campos.size(); ++i)
+                                  valores << q.texto(campos[i]);
+                              return valores;
+                          }};
     };
     auto novaLinha = [&](const fb::Consulta &q) {
-        const int r = cds.acrescenta();
-        cds.define(r, QStringLiteral("QUADRO"), quadro);
-        cds.define(r, QStringLiteral("SEQ"), seq);
-        cds.define(r, QStringLiteral("TITULO"), titulo);
-        for (const QString &c : kTextos)
-            cds.define(r, c, q.texto(c));
-        cds.define(r, QStringLiteral("PREV_INICIAL"), 0.0);
-        cds.define(r, QStringLiteral("PREV_ATUAL"), 0.0);
-        cds.define(r, QStringLiteral("ACUMULADO"), 0.0);
-        return r;
-    };
-    enum class Coluna { PrevInicial, PrevAtual, Acumulado, Deducoes };
-    auto processa = [&](const QString &sql, const QString &alias, const QString &campo, Coluna coluna) {
-        auto q = conexao.consulta(sql);
-        while (q.proxima()) {
-            const double v = q.real(alias);
-            const double x = parametros.valor(v);
-            int r = -1;
-            if (coluna != Coluna::PrevInicial) {
-                // the collection is matched without the economic category: on the first row of the code
-                const auto [campos, valores] = chave(q, coluna != Coluna::Acumulado);
-                r = cds.localiza(campos, valores);
-            }
-            if (r < 0)
-                r = novaLinha(q); // amounts start at 0
-            cds.define(r, campo, coluna == Coluna::Deducoes ? deduzMagnitude(cds.real(r, campo), v, x) : x);
-        }
+        return acrescentaLinha(cds, {{QStringLiteral("QUADRO"), quadro}, {QStringLiteral("SEQ"), seq},
+                                     {QStringLiteral("TITULO"), titulo}},
+                               q, kTextos, kValores);
     };
     const QString previsao = QStringLiteral("SUM(P.DEBIT)-SUM(P.CREDI)");
     const QString arrecadacao = QStringLiteral("SUM(P.CREDI)-SUM(P.DEBIT)");
+    const QString previsto = QStringLiteral("PREVISAO");
+    const QString atualizado = QStringLiteral("ATUALIZAD0");
     const QString acumulado = QStringLiteral("ACUMULADO");
-    processa(consulta(previsao, QStringLiteral("PREVISAO"), f.prevInicial), QStringLiteral("PREVISAO"),
-             QStringLiteral("PREV_INICIAL"), Coluna::PrevInicial);
-    processa(consulta(previsao, QStringLiteral("ATUALIZAD0"), f.prevAtual), QStringLiteral("ATUALIZAD0"),
-             QStringLiteral("PREV_ATUAL"), Coluna::PrevAtual);
-    processa(consulta(arrecadacao, acumulado, f.acumulado), acumulado, acumulado, Coluna::Acumulado);
-    processa(consulta(arrecadacao, acumulado, f.deducoes), acumulado, acumulado, Coluna::Deducoes);
+    mesclaColuna(conexao, p, cds, {consulta(previsao, previsto, f.prevInicial), previsto, QStringLiteral("PREV_INICIAL")},
+                 {}, novaLinha);
+    mesclaColuna(conexao, p, cds, {consulta(previsao, atualizado, f.prevAtual), atualizado, QStringLiteral("PREV_ATUAL")},
+                 chave(true), novaLinha);
+    mesclaColuna(conexao, p, cds, {consulta(arrecadacao, acumulado, f.acumulado), acumulado, acumulado}, chave(false),
+                 novaLinha);
+    mesclaColuna(conexao, p, cds, {consulta(arrecadacao, acumulado, f.deducoes), acumulado, acumulado, true},
+                 chave(true), novaLinha);
 }
 
 void TEnsinoQ2::insereTotal(int seq, const QString &titulo, const QString &where, TabelaLinhas &cds,
-                            fb::Conexao &conexao)
+                            Leitura &conexao, const ParametrosExecucao &p)
 {
     auto q = conexao.consulta(
         QStringLiteral("SELECT  CAST(SUM(P.CREDI)-SUM(P.DEBIT) AS NUMERIC(14,2)) AS \"ACUMULADO\"  FROM CONDIA_TCE P ")
@@ -232,26 +206,36 @@ void TEnsinoQ2::insereTotal(int seq, const QString &titulo, const QString &where
     cds.define(r, QStringLiteral("QUADRO"), 3);
     cds.define(r, QStringLiteral("SEQ"), seq);
     cds.define(r, QStringLiteral("TITULO"), titulo);
-    cds.define(r, QStringLiteral("ACUMULADO"), parametros.valor(v));
+    cds.define(r, QStringLiteral("ACUMULADO"), p.valor(v));
 }
 
-void TEnsinoQ2::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS, const QString &tipo)
+void TEnsinoQ2::GeraQuadro(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS, const QString &tipo)
 {
     Q_UNUSED(tipo); // the forecast option is carried for the callers; the rows do not depend on it
+    Conexao.reutiliza(QStringLiteral("TEnsinoQ2.GeraQuadro"), p, CDS, [&] { gera(Conexao, p, CDS); });
+}
+
+void TEnsinoQ2::GeraQuadro2(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS)
+{
+    Conexao.reutiliza(QStringLiteral("TEnsinoQ2.GeraQuadro2"), p, CDS, [&] { gera2(Conexao, p, CDS); });
+}
+
+void TEnsinoQ2::gera(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &CDS)
+{
     CDS.prepara(kCampos);
-    InsereLinhas(1, 1, QStringLiteral("TRANSFERÊNCIAS"), fragmentos(1), CDS, Conexao);
-    InsereLinhas(1, 2, QStringLiteral("APLICAÇÕES FINANCEIRAS"), fragmentos(2), CDS, Conexao);
-    InsereLinhas(2, 3, QStringLiteral("TRANSFERÊNCIAS"), fragmentos(3), CDS, Conexao);
-    InsereLinhas(2, 4, QStringLiteral("APLICAÇÕES FINANCEIRAS"), fragmentos(4), CDS, Conexao);
+    InsereLinhas(1, 1, QStringLiteral("TRANSFERÊNCIAS"), fragmentos(1, p), CDS, conexao, p);
+    InsereLinhas(1, 2, QStringLiteral("APLICAÇÕES FINANCEIRAS"), fragmentos(2, p), CDS, conexao, p);
+    InsereLinhas(2, 3, QStringLiteral("TRANSFERÊNCIAS"), fragmentos(3, p), CDS, conexao, p);
+    InsereLinhas(2, 4, QStringLiteral("APLICAÇÕES FINANCEIRAS"), fragmentos(4, p), CDS, conexao, p);
     CDS.defineIndice(QStringLiteral("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE"));
     CDS.abre();
 }
 
-void TEnsinoQ2::GeraQuadro2(fb::Conexao &Conexao, TabelaLinhas &CDS)
+void TEnsinoQ2::gera2(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &CDS)
 {
     CDS.prepara(kCamposComplementacao);
-    auto where = [](const QString &codigo, const QString &pares) {
-        return QStringLiteral("WHERE (P.DATAE <= ") + parametros.DataFimSQL + QStringLiteral(") ")
+    auto where = [&p](const QString &codigo, const QString &pares) {
+        return QStringLiteral("WHERE (P.DATAE <= ") + p.DataFimSQL + QStringLiteral(") ")
             + QStringLiteral("AND (P.BALCO like '6212%' or P.BALCO like '62132%' or P.BALCO like '62139%') ")
             + QStringLiteral("AND (P.FONGRUPO IN ('05')) ") + QStringLiteral("AND ") + codigo + QStringLiteral("  ")
             + QStringLiteral("AND (") + pares + QStringLiteral("  ") + QStringLiteral(") AND (P.IE <= 32) ");
@@ -262,8 +246,8 @@ void TEnsinoQ2::GeraQuadro2(fb::Conexao &Conexao, TabelaLinhas &CDS)
     const QString vaat = where(QStringLiteral("(P.CODRE LIKE '171550%')"),
                                pares({{"260", "702"}, {"261", "002"}, {"262", "002"}, {"263", "002"},
                                       {"271", "002"}, {"272", "002"}, {"273", "002"}, {"274", "002"}}));
-    InsereLinhas(3, 22, QStringLiteral("Complementação da União VAAF"), {{}, {}, vaaf, {}}, CDS, Conexao);
-    InsereLinhas(3, 23, QStringLiteral("Complementação da União VAAT"), {{}, {}, vaat, {}}, CDS, Conexao);
+    insereTotal(22, QStringLiteral("Complementação da União VAAF"), vaaf, CDS, conexao, p);
+    insereTotal(23, QStringLiteral("Complementação da União VAAT"), vaat, CDS, conexao, p);
     CDS.defineIndice(QStringLiteral("QUADRO;SEQ"));
     CDS.abre();
 }

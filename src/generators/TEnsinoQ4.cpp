@@ -1,8 +1,11 @@
 #include "generators/TEnsinoQ4.h"
 
-#include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 #include "run/Arredonda.h"
+#include "run/JuncoesDiario.h"
+#include "run/Leitura.h"
+#include "run/MesclaColuna.h"
+#include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
 #include <QStringList>
@@ -13,18 +16,13 @@ namespace ensino {
 namespace {
 
 // SELECT heads: the columns before the value column, and the tables after it.
-const QString kColunasBloco1Abertura = QStringLiteral(
+const QString kColunasBloco1 = QStringLiteral(
     R"sql(SELECT P.UG, E.NOME, E.ADM, COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AS "VINGRUPO", COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS "VINCODIGO", V.VINCODIGONOME, C.BANCO, C.AGENCIA, P.CONTA, C.RECUR, )sql");
-const QString kTabelasBloco1Abertura = QStringLiteral(
-    R"sql( FROM CONDIA_TCE P LEFT JOIN DESCON C       ON C.CONTA     = P.CONTA LEFT JOIN VINCODIGO V    ON V.VINGRUPO  = COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000') LEFT JOIN TABEMPRESA E   ON E.EMPRESA   = P.UG )sql");
-const QString kColunasBloco1Movimento = QStringLiteral(
-    R"sql(SELECT     P.UG, E.NOME, E.ADM,     COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AS "VINGRUPO",     COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS "VINCODIGO",     V.VINCODIGONOME,     C.BANCO, C.AGENCIA, P.CONTA, C.RECUR,     )sql");
-const QString kTabelasBloco1Movimento = QStringLiteral(
-    R"sql( FROM CONDIA_TCE P     LEFT JOIN DESCON C       ON C.CONTA     = P.CONTA     LEFT JOIN FONGRUPO F     ON F.FONGRUPO  = P.FONGRUPO     LEFT JOIN VINCODIGO V    ON V.VINGRUPO  = COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000')     LEFT JOIN TABEMPRESA E   ON E.EMPRESA   = P.UG )sql");
 const QString kColunasBloco2 = QStringLiteral(
     R"sql(SELECT P.UG, E.NOME, E.ADM, P.FONGRUPO, F.FONGRUPODESC, COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AS "VINGRUPO", COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS "VINCODIGO", V.VINCODIGONOME, C.BANCO, C.AGENCIA, P.CONTA, C.RECUR, )sql");
-const QString kTabelasBloco2 = QStringLiteral(
-    R"sql( FROM CONDIA_TCE P   LEFT JOIN DESCON C       ON C.CONTA     = P.CONTA   LEFT JOIN FONGRUPO F     ON F.FONGRUPO  = P.FONGRUPO   LEFT JOIN VINCODIGO V    ON V.VINGRUPO  = COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000')   LEFT JOIN TABEMPRESA E   ON E.EMPRESA   = P.UG )sql");
+// The opening balances of block 1 need no source group's name; the other queries join it.
+const QString kTabelasBloco1Abertura = diario::de(diario::Conta | diario::Vinculo | diario::Unidade);
+const QString kTabelas = diario::de(diario::Conta | diario::Fonte | diario::Vinculo | diario::Unidade);
 
 const QString kAgrupaBloco1 = QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10 ");
 const QString kOrdenaBloco1 = QStringLiteral("ORDER BY 1,3,4,5,7");
@@ -39,7 +37,6 @@ const QString kCreditosMenosDebitos = QStringLiteral("SUM(P.CREDI)-SUM(P.DEBIT)"
 // Further conditions of the filters: the education earmarking, the bank accounts' exclusion and
 // the source groups of the current year and of earlier years.
 const QString kVinculoEducacao = QStringLiteral(" AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%') ");
-const QString kVinculoEducacaoAnteriores = QStringLiteral("  AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%') ");
 const QString kSemVinculo200003 = QStringLiteral(
     " AND ( NOT ((COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '200%') and (COALESCE(P.VINCODIGO, C.VINCODIGO) LIKE '003%'))) ");
 const QString kFontesExercicio = QStringLiteral("  AND (P.FONGRUPO IN ('01','02','03','04','05','07','08')) ");
@@ -63,15 +60,15 @@ Consultas consultas(int quadro, int seq, const QString &filtroAbertura, const QS
     if (quadro == 1) {
         const QString fim = kAgrupaBloco1 + kOrdenaBloco1;
         auto movimento = [&](const QString &soma, const QString &alias) {
-            return kColunasBloco1Movimento + colunaValor(soma, alias) + kTabelasBloco1Movimento + filtroMovimento + fim;
+            return kColunasBloco1 + colunaValor(soma, alias) + kTabelas + filtroMovimento + fim;
         };
-        return {kColunasBloco1Abertura + colunaValor(kDebitosMenosCreditos, QStringLiteral("SALDO"))
-                    + kTabelasBloco1Abertura + filtroAbertura + fim,
+        return {kColunasBloco1 + colunaValor(kDebitosMenosCreditos, QStringLiteral("SALDO")) + kTabelasBloco1Abertura
+                    + filtroAbertura + fim,
                 movimento(kDebitos, QStringLiteral("ENTRADAS")), movimento(kCreditos, QStringLiteral("SAIDAS"))};
     }
     const QString fim = kAgrupaBloco2 + kOrdenaBloco2;
     auto consulta = [&](const QString &soma, const QString &alias, const QString &filtro) {
-        return kColunasBloco2 + colunaValor(soma, alias) + kTabelasBloco2 + filtro + fim;
+        return kColunasBloco2 + colunaValor(soma, alias) + kTabelas + filtro + fim;
     };
     return {consulta(seq == 7 ? kDebitosMenosCreditos : kCreditosMenosDebitos, QStringLiteral("SALDO"), filtroAbertura),
             consulta(kCreditos, QStringLiteral("ENTRADAS"), filtroMovimento),
@@ -107,7 +104,7 @@ const QVector<DefCampo> kCampos = {
 
 void TEnsinoQ4::InsereLinhas(int quadro, int seq, const QString &grupo, const QString &titulo,
                              const QString &filtroAbertura, const QString &filtroMovimento, TabelaLinhas &cds,
-                             fb::Conexao &conexao)
+                             Leitura &conexao, const ParametrosExecucao &p)
 {
     cds.abre();
     const bool porFonte = quadro == 2;
@@ -118,57 +115,55 @@ void TEnsinoQ4::InsereLinhas(int quadro, int seq, const QString &grupo, const QS
     if (porFonte)
         campos << QStringLiteral("FONGRUPO");
     campos << QStringLiteral("VINGRUPO") << QStringLiteral("VINCODIGO") << QStringLiteral("CONTA");
-    auto chave = [&](const fb::Consulta &q) {
-        QVariantList v = {quadro, grupo, titulo, q.inteiro(QStringLiteral("UG")), q.texto(QStringLiteral("ADM"))};
-        if (porFonte)
-            v << q.texto(QStringLiteral("FONGRUPO"));
-        v << q.texto(QStringLiteral("VINGRUPO")) << q.texto(QStringLiteral("VINCODIGO")) << q.texto(QStringLiteral("CONTA"));
-        return v;
-    };
+    const ChaveLinha daConta{campos, [&](const fb::Consulta &q) {
+                                 QVariantList v = {quadro, grupo, titulo, q.inteiro(QStringLiteral("UG")),
+                                                   q.texto(QStringLiteral("ADM"))};
+                                 if (porFonte)
+                                     v << q.texto(QStringLiteral("FONGRUPO"));
+                                 v << q.texto(QStringLiteral("VINGRUPO")) << q.texto(QStringLiteral("VINCODIGO"))
+                                   << q.texto(QStringLiteral("CONTA"));
+                                 return v;
+                             }};
     // A new row with the descriptive fields of the result.
     auto novaLinha = [&](const fb::Consulta &q) {
-        const int r = cds.acrescenta();
-        cds.define(r, QStringLiteral("QUADRO"), quadro);
-        cds.define(r, QStringLiteral("SEQ"), seq);
-        cds.define(r, QStringLiteral("GRUPO"), grupo);
-        cds.define(r, QStringLiteral("TITULO"), titulo);
-        cds.define(r, QStringLiteral("ADM"), q.texto(QStringLiteral("ADM")));
-        cds.define(r, QStringLiteral("UG"), q.inteiro(QStringLiteral("UG")));
-        cds.define(r, QStringLiteral("NOMEEMPRESA"), q.texto(QStringLiteral("NOME")));
-        if (porFonte) {
-            cds.define(r, QStringLiteral("FONGRUPO"), q.texto(QStringLiteral("FONGRUPO")));
-            cds.define(r, QStringLiteral("FONGRUPODESC"), q.texto(QStringLiteral("FONGRUPODESC")));
-        }
-        for (const char *c : {"VINGRUPO", "VINCODIGO", "VINCODIGONOME", "BANCO", "AGENCIA", "CONTA"})
-            cds.define(r, QString::fromLatin1(c), q.texto(QString::fromLatin1(c)));
-        cds.define(r, QStringLiteral("CONTANOME"), q.texto(QStringLiteral("RECUR")));
-        return r;
+        QStringList textos = {QStringLiteral("ADM")};
+        if (porFonte)
+            textos << QStringLiteral("FONGRUPO") << QStringLiteral("FONGRUPODESC");
+        textos << QStringLiteral("VINGRUPO") << QStringLiteral("VINCODIGO") << QStringLiteral("VINCODIGONOME")
+               << QStringLiteral("BANCO") << QStringLiteral("AGENCIA") << QStringLiteral("CONTA");
+        return acrescentaLinha(cds,
+                               {{QStringLiteral("QUADRO"), quadro},
+                                {QStringLiteral("SEQ"), seq},
+                                {QStringLiteral("GRUPO"), grupo},
+                                {QStringLiteral("TITULO"), titulo},
+                                {QStringLiteral("UG"), q.inteiro(QStringLiteral("UG"))},
+                                {QStringLiteral("NOMEEMPRESA"), q.texto(QStringLiteral("NOME"))},
+                                {QStringLiteral("CONTANOME"), q.texto(QStringLiteral("RECUR"))}},
+                               q, textos, {});
     };
 
-    auto abertura = conexao.consulta(sql.abertura);
-    while (abertura.proxima()) {
-        const double saldo = abertura.real(QStringLiteral("SALDO"));
-        const int r = novaLinha(abertura);
-        cds.define(r, QStringLiteral("SALDO_ANT"), parametros.valor(saldo));
-        cds.define(r, QStringLiteral("ENTRADAS"), 0.0);
-        cds.define(r, QStringLiteral("SAIDAS"), 0.0);
-        // decided on the journal's sum, before the unit scales it
-        cds.define(r, QStringLiteral("TIPOANT"), saldo > 0 ? QStringLiteral("D") : QStringLiteral("C"));
-    }
-
+    // Every opening balance opens a row; the type is decided on the journal's sum, before the unit scales it.
+    mesclaColuna(
+        conexao, p, cds, {sql.abertura, QStringLiteral("SALDO"), QStringLiteral("SALDO_ANT")}, {},
+        [&](const fb::Consulta &q) {
+            const int r = novaLinha(q);
+            cds.define(r, QStringLiteral("ENTRADAS"), 0.0);
+            cds.define(r, QStringLiteral("SAIDAS"), 0.0);
+            return r;
+        },
+        [&](int r, double saldo) {
+            cds.define(r, QStringLiteral("TIPOANT"), saldo > 0 ? QStringLiteral("D") : QStringLiteral("C"));
+        });
+    // Movements find their account's row or open one without an opening balance.
     auto movimento = [&](const QString &texto, const QString &coluna) {
-        auto q = conexao.consulta(texto);
-        while (q.proxima()) {
-            int r = cds.localiza(campos, chave(q));
-            if (r < 0) {
-                r = novaLinha(q);
-                cds.define(r, QStringLiteral("SALDO_ANT"), 0.0);
-                cds.define(r, QStringLiteral("TIPOANT"), QStringLiteral("C"));
-                if (coluna == QLatin1String("SAIDAS"))
-                    cds.define(r, QStringLiteral("ENTRADAS"), 0.0);
-            }
-            cds.define(r, coluna, parametros.valor(q.real(coluna)));
-        }
+        mesclaColuna(conexao, p, cds, {texto, coluna, coluna}, daConta, [&](const fb::Consulta &q) {
+            const int r = novaLinha(q);
+            cds.define(r, QStringLiteral("SALDO_ANT"), 0.0);
+            cds.define(r, QStringLiteral("TIPOANT"), QStringLiteral("C"));
+            if (coluna == QLatin1String("SAIDAS"))
+                cds.define(r, QStringLiteral("ENTRADAS"), 0.0);
+            return r;
+        });
     };
     movimento(sql.entradas, QStringLiteral("ENTRADAS"));
     movimento(sql.saidas, QStringLiteral("SAIDAS"));
@@ -183,7 +178,12 @@ void TEnsinoQ4::InsereLinhas(int quadro, int seq, const QString &grupo, const QS
     }
 }
 
-void TEnsinoQ4::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS)
+void TEnsinoQ4::GeraQuadro(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS)
+{
+    Conexao.reutiliza(QStringLiteral("TEnsinoQ4.GeraQuadro"), p, CDS, [&] { gera(Conexao, p, CDS); });
+}
+
+void TEnsinoQ4::gera(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &CDS)
 {
     CDS.prepara(kCampos);
 
@@ -210,20 +210,20 @@ void TEnsinoQ4::GeraQuadro(fb::Conexao &Conexao, TabelaLinhas &CDS)
          QStringLiteral("((P.BALCO LIKE '821110100') OR (P.BALCO LIKE '82112%') OR (P.BALCO LIKE '82113%'))"),
          kVinculoEducacao + kFontesExercicio},
         {2, 7, QStringLiteral("DE EXERCÍCIOS ANTERIORES"), QString(), QStringLiteral("(P.BALCO LIKE '821110200')"),
-         kVinculoEducacaoAnteriores + kFontesAnteriores},
+         kVinculoEducacao + kFontesAnteriores},
     };
     for (const Secao &s : secoes) {
         // Block 1 opens with the entry kinds up to 3, block 2 with those below 2.
         const bool bloco1 = s.quadro == 1;
-        const QString entre = QString(s.seq == 7 ? 3 : 2, QLatin1Char(' ')) + QStringLiteral("AND ");
+        const QString entre = QStringLiteral("  AND ");
         const QString ieAbertura = bloco1 ? QStringLiteral("(P.IE <= 3)") : QStringLiteral("(P.IE < 2)");
         const QString ieMovimento =
             bloco1 ? QStringLiteral("(P.IE > 3 AND P.IE < 33)") : QStringLiteral("(P.IE >= 2 AND P.IE < 33)");
         auto filtro = [&](const QString &ie) {
             return QStringLiteral("WHERE ") + s.contas + entre + ie + entre + QStringLiteral("(P.DATAE <= ")
-                + parametros.DataFimSQL + QStringLiteral(") ") + s.extras;
+                + p.DataFimSQL + QStringLiteral(") ") + s.extras;
         };
-        InsereLinhas(s.quadro, s.seq, s.grupo, s.titulo, filtro(ieAbertura), filtro(ieMovimento), CDS, Conexao);
+        InsereLinhas(s.quadro, s.seq, s.grupo, s.titulo, filtro(ieAbertura), filtro(ieMovimento), CDS, conexao, p);
     }
 
     CDS.defineIndice(QStringLiteral("UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO"));

@@ -61,7 +61,9 @@ void Conexao::conecta(const ParametrosConexao &parametros)
             throw;
         }
         provedor->release();
+        ObservadorSql observador = std::move(m_estado->observador);
         m_estado = std::make_shared<EstadoConexao>();
+        m_estado->observador = std::move(observador);
         m_estado->parametros = parametros;
         m_estado->anexo = anexo;
         dpb->dispose();
@@ -103,7 +105,9 @@ void Conexao::desconecta()
 {
     if (m_estado->anexo) {
         m_estado->fecha();
+        ObservadorSql observador = std::move(m_estado->observador);
         m_estado = std::make_shared<EstadoConexao>();
+        m_estado->observador = std::move(observador);
     }
 }
 
@@ -127,6 +131,8 @@ qint64 Conexao::executa(const QString &sql, const QVariantList &parametros)
 {
     exigeConexao(*m_estado);
     EstadoConexao &c = *m_estado;
+    QElapsedTimer relogio;
+    relogio.start();
     ITransaction *propria = c.transacao ? nullptr : c.novaTransacao();
     ITransaction *t = c.transacao ? c.transacao : propria;
     IStatement *stmt = nullptr;
@@ -147,6 +153,7 @@ qint64 Conexao::executa(const QString &sql, const QVariantList &parametros)
         }
         liberaComando(stmt);
         confirmaTransacao(propria);
+        c.relata(sql, relogio, afetadas);
         return afetadas;
     } catch (...) {
         liberaComando(stmt);
@@ -161,6 +168,7 @@ Consulta Conexao::consulta(const QString &sql, const QVariantList &parametros)
     auto cursor = std::make_unique<EstadoCursor>();
     cursor->conexao = m_estado;
     cursor->sql = sql;
+    cursor->relogio.start();
     EstadoConexao &c = *m_estado;
     if (!c.transacao)
         cursor->propria = c.novaTransacao();
@@ -206,12 +214,12 @@ Comando Conexao::prepara(const QString &sql)
     return Comando(std::move(estado));
 }
 
-void Conexao::iniciaTransacao()
+void Conexao::iniciaTransacao(Isolamento isolamento)
 {
     exigeConexao(*m_estado);
     if (m_estado->transacao)
         throw Erro(QStringLiteral("Já existe uma transação ativa nesta conexão."));
-    m_estado->transacao = m_estado->novaTransacao();
+    m_estado->transacao = m_estado->novaTransacao(isolamento);
 }
 
 void Conexao::confirma()
@@ -227,6 +235,11 @@ void Conexao::desfaz()
 bool Conexao::emTransacao() const
 {
     return m_estado->transacao != nullptr;
+}
+
+void Conexao::defineObservador(ObservadorSql observador)
+{
+    m_estado->observador = std::move(observador);
 }
 
 } // namespace ensino::fb

@@ -6,6 +6,7 @@
 #include "host/FbParametros.h"
 
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 namespace ensino::fb {
@@ -13,6 +14,19 @@ namespace ensino::fb {
 class Consulta;
 class Comando;
 struct EstadoConexao;
+
+// Isolation of an explicit transaction: read committed (read-write), or a read-only snapshot that
+// sees the database as it was when the transaction started, whatever others commit meanwhile.
+enum class Isolamento { LeituraConfirmada, Instantaneo };
+
+// A statement the connection ran, as the observer sees it once the statement is finished: its
+// text, the time from the prepare to the last row (or the execution), and the rows it read or changed.
+struct RegistroSql {
+    QString sql;
+    double segundos = 0;
+    qint64 linhas = 0;
+};
+using ObservadorSql = std::function<void(const RegistroSql &)>;
 
 class Conexao {
 public:
@@ -33,10 +47,13 @@ public:
     Consulta consulta(const QString &sql, const QVariantList &parametros = {});
     Comando prepara(const QString &sql);
 
-    void iniciaTransacao();
+    void iniciaTransacao(Isolamento isolamento = Isolamento::LeituraConfirmada);
     void confirma();
     void desfaz();
     bool emTransacao() const;
+
+    // Every statement run on this connection from now on is reported to `observador` (none: stop).
+    void defineObservador(ObservadorSql observador);
 
 private:
     std::shared_ptr<EstadoConexao> m_estado;

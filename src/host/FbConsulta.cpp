@@ -28,6 +28,10 @@ void EstadoCursor::fecha()
         cursor = nullptr;
     }
     liberaComando(comando);
+    if (!relatado) {
+        relatado = true;
+        conexao->relata(sql, relogio, lidas);
+    }
     confirmaTransacao(propria);
 }
 
@@ -50,6 +54,7 @@ bool Consulta::proxima()
         }
         e.entregue = true;
         e.linha = e.saida.le(*e.conexao, t);
+        ++e.lidas;
         return true;
     }
     if (!e.cursor)
@@ -61,6 +66,7 @@ bool Consulta::proxima()
             return false;
         }
         e.linha = e.saida.le(*e.conexao, t);
+        ++e.lidas;
     } catch (const FbException &ex) {
         lancaErro(ex, e.sql);
     }

@@ -197,14 +197,30 @@ void EstadoConexao::fecha()
     anexo = nullptr;
 }
 
-ITransaction *EstadoConexao::novaTransacao()
+void EstadoConexao::relata(const QString &sql, const QElapsedTimer &relogio, qint64 linhas) const
+{
+    if (!observador)
+        return;
+    try {
+        observador({sql, relogio.nsecsElapsed() / 1e9, linhas});
+    } catch (...) {
+        // an observer only watches; its failure must not change the statement's outcome
+    }
+}
+
+ITransaction *EstadoConexao::novaTransacao(Isolamento isolamento)
 {
     Status st;
     IXpbBuilder *tpb = mestre()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
     try {
-        tpb->insertTag(&st, isc_tpb_write);
-        tpb->insertTag(&st, isc_tpb_read_committed);
-        tpb->insertTag(&st, isc_tpb_rec_version);
+        if (isolamento == Isolamento::Instantaneo) {
+            tpb->insertTag(&st, isc_tpb_read);
+            tpb->insertTag(&st, isc_tpb_concurrency);
+        } else {
+            tpb->insertTag(&st, isc_tpb_write);
+            tpb->insertTag(&st, isc_tpb_read_committed);
+            tpb->insertTag(&st, isc_tpb_rec_version);
+        }
         tpb->insertTag(&st, isc_tpb_wait);
         ITransaction *t = anexo->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
         tpb->dispose();

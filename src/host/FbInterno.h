@@ -1,9 +1,10 @@
 #pragma once
 // Internal state of the Firebird access layer (not for use outside src/host/Fb*.cpp).
-#include "host/FbParametros.h"
+#include "host/FbConexao.h"
 
 #include <firebird/Interface.h>
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -32,8 +33,11 @@ struct EstadoConexao {
     ParametrosConexao parametros;
     Firebird::IAttachment *anexo = nullptr;
     Firebird::ITransaction *transacao = nullptr; // explicit transaction, when started
+    ObservadorSql observador;
     ~EstadoConexao();
-    Firebird::ITransaction *novaTransacao();
+    Firebird::ITransaction *novaTransacao(Isolamento isolamento = Isolamento::LeituraConfirmada);
+    // Tells the observer, if any, of a finished statement; never throws.
+    void relata(const QString &sql, const QElapsedTimer &relogio, qint64 linhas) const;
     void fecha();
 };
 
@@ -73,6 +77,9 @@ struct EstadoCursor {
     QVector<QVariant> linha;
     bool linhaUnica = false; // statements that are not SELECTs return their single output row
     bool entregue = false;
+    QElapsedTimer relogio; // from the prepare to the close, for the observer
+    qint64 lidas = 0;
+    bool relatado = false;
     ~EstadoCursor();
     void fecha();
 };

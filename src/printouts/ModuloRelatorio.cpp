@@ -6,6 +6,7 @@
 #include "printouts/SaidaRelatorio.h"
 #include "report/ItemRotulo.h"
 #include "run/JanelaEspera.h"
+#include "run/Leitura.h"
 #include "run/TabelaLinhas.h"
 #include "run/VerificaDiario.h"
 
@@ -70,17 +71,18 @@ bool ModuloRelatorio::imprime(const QString &dataIniText, const QString &dataFim
     if (p.espera == MomentoEspera::AposVerificacao)
         espera = mostraEspera();
 
-    ParametrosExecucao &u = unidade();
-    u.DataIniSQL = ParametrosExecucao::dataSQL(dataIniDate);
-    u.DataFimSQL = ParametrosExecucao::dataSQL(dataFimDate);
-    u.Divisor = grUnidIndex != 0 ? 1000 : 1;
+    const ParametrosExecucao parametros =
+        ParametrosExecucao::de(m_exercicio, dataIniDate, dataFimDate, grUnidIndex, m_tipoQ2);
     if (p.espera == MomentoEspera::AposParametros)
         espera = mostraEspera();
 
     for (TabelaLinhas *t : tabelas())
         if (t->aberta())
             t->esvazia();
-    gera();
+    {
+        Leitura leitura(_Conn);
+        gera(leitura, parametros);
+    }
     espera.reset();
 
     m_entidade.ppPeriodo->defineTexto(QStringLiteral("Período: ") + dataIniText + QStringLiteral("  até  ") + dataFimText);

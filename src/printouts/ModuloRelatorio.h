@@ -13,6 +13,7 @@
 
 namespace ensino {
 
+class Leitura;
 class SaidaRelatorio;
 class TabelaLinhas;
 
@@ -27,6 +28,14 @@ public:
 
     int grUnidIndex = 0; // 0 = "R$1", any other = "R$1000"
     const QString &VEXA_EMPRESA() const { return m_empresa; }
+
+    // The session's settings every run of the module uses: the financial year of the entity
+    // record and the Quadro 2 forecast option.
+    void defineExercicio(int ano) { m_exercicio = ano; }
+    int exercicio() const { return m_exercicio; }
+    void defineOpcaoQuadro2(const QString &tipo) { m_tipoQ2 = tipo; }
+    // The module's own connection (the run's statements go through it).
+    fb::Conexao &conexao() { return _Conn; }
 
     // The run: journal check, run parameters, generators, period label, and the report to the output
     // when `imprimir`. Raises Erro with the system's message when the journal does not reach the
@@ -52,9 +61,8 @@ protected:
         bool normalizaRectab = false;
     };
     virtual Perfil perfil() const { return {}; }
-    // The run parameters of the generator unit the module runs.
-    virtual ParametrosExecucao &unidade() = 0;
-    virtual void gera() = 0;
+    // Runs the statement's generators into the module's tables, all reading one snapshot.
+    virtual void gera(Leitura &leitura, const ParametrosExecucao &p) = 0;
 
     // Layout pieces every module places; the subclass builds the rest of its layout.
     void montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade);
@@ -68,6 +76,8 @@ private:
     void RelatorioBeforePrint();
 
     QString m_empresa;
+    int m_exercicio = 0;
+    QString m_tipoQ2 = QStringLiteral("O");
     SaidaRelatorio *m_saida = nullptr;
     RegiaoEntidade m_entidade;
     ItemRotulo *m_unidade = nullptr;

@@ -2,6 +2,7 @@
 
 #include "generators/TEnsinoQ1.h"
 #include "report/Contexto.h"
+#include "run/ParametrosExecucao.h"
 #include "report/ItemCampo.h"
 #include "report/ItemRotulo.h"
 
@@ -26,14 +27,9 @@ ModuloRelatorio::Perfil TdmQuadroEnsino1_2021::perfil() const
     return {MomentoEspera::AntesDaVerificacao, false, true};
 }
 
-ParametrosExecucao &TdmQuadroEnsino1_2021::unidade()
+void TdmQuadroEnsino1_2021::gera(Leitura &leitura, const ParametrosExecucao &p)
 {
-    return TEnsinoQ1::parametros;
-}
-
-void TdmQuadroEnsino1_2021::gera()
-{
-    TEnsinoQ1::GeraQuadro(_Conn, cdsQ1);
+    TEnsinoQ1::GeraQuadro(leitura, p, cdsQ1);
 }
 
 void TdmQuadroEnsino1_2021::montaLayout()

@@ -6,7 +6,7 @@
 #include "report/ItemRotulo.h"
 #include "report/ItemSoma.h"
 #include "report/ItemSubRelatorio.h"
-#include "run/OpcaoQuadro2.h"
+#include "run/ParametrosExecucao.h"
 
 #include <array>
 
@@ -44,15 +44,10 @@ TdmQuadroEnsino2_2021::TdmQuadroEnsino2_2021(const QString &strConn) : ModuloRel
     montaLayout();
 }
 
-ParametrosExecucao &TdmQuadroEnsino2_2021::unidade()
+void TdmQuadroEnsino2_2021::gera(Leitura &leitura, const ParametrosExecucao &p)
 {
-    return TEnsinoQ2::parametros;
-}
-
-void TdmQuadroEnsino2_2021::gera()
-{
-    TEnsinoQ2::GeraQuadro(_Conn, cdsQ2, TIPOQ2());
-    TEnsinoQ2::GeraQuadro2(_Conn, cdsFundeb);
+    TEnsinoQ2::GeraQuadro(leitura, p, cdsQ2, p.TIPOQ2);
+    TEnsinoQ2::GeraQuadro2(leitura, p, cdsFundeb);
 }
 
 void TdmQuadroEnsino2_2021::montaLayout()

@@ -20,8 +20,7 @@ public:
     ItemRotulo *ppLblTitulo() const { return m_titulo; }
 
 protected:
-    ParametrosExecucao &unidade() override;
-    void gera() override;
+    void gera(Leitura &leitura, const ParametrosExecucao &p) override;
 
 private:
     void montaLayout();

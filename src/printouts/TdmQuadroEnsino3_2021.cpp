@@ -45,14 +45,9 @@ TdmQuadroEnsino3_2021::TdmQuadroEnsino3_2021(const QString &strConn) : ModuloRel
     montaLayout();
 }
 
-ParametrosExecucao &TdmQuadroEnsino3_2021::unidade()
+void TdmQuadroEnsino3_2021::gera(Leitura &leitura, const ParametrosExecucao &p)
 {
-    return TEnsinoQ3::parametros;
-}
-
-void TdmQuadroEnsino3_2021::gera()
-{
-    TEnsinoQ3::GeraQuadro(_Conn, cdsQ3, QStringLiteral("3"));
+    TEnsinoQ3::GeraQuadro(leitura, p, cdsQ3, QStringLiteral("3"));
 }
 
 void TdmQuadroEnsino3_2021::montaLayout()

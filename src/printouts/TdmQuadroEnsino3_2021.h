@@ -13,8 +13,7 @@ public:
     QList<TabelaLinhas *> tabelas() override { return {&cdsQ3}; }
 
 protected:
-    ParametrosExecucao &unidade() override;
-    void gera() override;
+    void gera(Leitura &leitura, const ParametrosExecucao &p) override;
 
 private:
     void montaLayout();

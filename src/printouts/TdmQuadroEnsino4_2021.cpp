@@ -2,6 +2,7 @@
 
 #include "generators/TEnsinoQ4.h"
 #include "report/Contexto.h"
+#include "run/ParametrosExecucao.h"
 #include "report/ItemCampo.h"
 #include "report/ItemRotulo.h"
 
@@ -50,14 +51,9 @@ ModuloRelatorio::Perfil TdmQuadroEnsino4_2021::perfil() const
     return {MomentoEspera::AposParametros, false, false};
 }
 
-ParametrosExecucao &TdmQuadroEnsino4_2021::unidade()
+void TdmQuadroEnsino4_2021::gera(Leitura &leitura, const ParametrosExecucao &p)
 {
-    return TEnsinoQ4::parametros;
-}
-
-void TdmQuadroEnsino4_2021::gera()
-{
-    TEnsinoQ4::GeraQuadro(_Conn, cdsQ4);
+    TEnsinoQ4::GeraQuadro(leitura, p, cdsQ4);
 }
 
 void TdmQuadroEnsino4_2021::montaLayout()

@@ -14,8 +14,7 @@ public:
 
 protected:
     Perfil perfil() const override;
-    ParametrosExecucao &unidade() override;
-    void gera() override;
+    void gera(Leitura &leitura, const ParametrosExecucao &p) override;
 
 private:
     void montaLayout();

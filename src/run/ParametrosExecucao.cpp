@@ -4,6 +4,12 @@
 
 namespace ensino {
 
+ParametrosExecucao ParametrosExecucao::de(int exercicio, const QDate &inicio, const QDate &fim, int grUnidIndex,
+                                          const QString &tipoQ2)
+{
+    return {QString::number(exercicio), dataSQL(inicio), dataSQL(fim), grUnidIndex != 0 ? 1000 : 1, tipoQ2};
+}
+
 QString ParametrosExecucao::dataSQL(const QDate &data)
 {
     return QLatin1Char('\'') + data.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
@@ -12,6 +18,11 @@ QString ParametrosExecucao::dataSQL(const QDate &data)
 double ParametrosExecucao::valor(double soma) const
 {
     return Arredonda(2, soma / Divisor);
+}
+
+QString ParametrosExecucao::chave() const
+{
+    return QStringList{ExercicioSQL, DataIniSQL, DataFimSQL, QString::number(Divisor), TIPOQ2}.join(QLatin1Char('|'));
 }
 
 } // namespace ensino

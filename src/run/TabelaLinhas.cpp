@@ -318,4 +318,11 @@ double TabelaLinhas::primeiro(const QString &campo, const QString &expressao) co
 
 TabelaLinhas TabelaLinhas::copia() const { return *this; }
 
+void TabelaLinhas::recebe(const TabelaLinhas &outra)
+{
+    const QString nome = m_nome;
+    *this = outra;
+    m_nome = nome;
+}
+
 } // namespace ensino

@@ -72,6 +72,8 @@ public:
     double primeiro(const QString &campo, const QString &expressao) const; // 0 when none; print order
 
     TabelaLinhas copia() const; // snapshot of definitions and rows
+    // Takes the definitions, rows, print order and state of `outra`, keeping this table's name.
+    void recebe(const TabelaLinhas &outra);
 
 private:
     QString nomeParaMensagem() const;

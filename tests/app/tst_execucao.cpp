@@ -1,6 +1,7 @@
 // A whole Quadro 1 run through the widgets: "&Demonstrativos", a click on the list, quarter 1,
 // "&Imprimir", and the preview with its pages, navigation and PDF export.
 #include "app/EsperaNaTela.h"
+#include "app/ListaDeQuadros.h"
 #include "app/TFrmPrincipalEnsino.h"
 #include "app/TfrmAguardeVista.h"
 #include "app/TfrmVisualizacao.h"
@@ -52,14 +53,8 @@ private Q_SLOTS:
     {
         TFrmPrincipalEnsino principal(conexao, mensagens,
                                       {QStringLiteral("EnsinoCorvex2022"), QStringLiteral("ok"), QString(), QStringLiteral("Maria")});
-        QVERIFY(principal.FormCreate());
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&principal));
-        principal.btnDemonstrativos->click();
-        TFrmImprime *lista = principal.listaQuadros();
-        QVERIFY(lista);
-        QTreeWidget *arvore = lista->ListView1;
-        QTRY_VERIFY(arvore->isVisible());
+        QTreeWidget *arvore = teste::abreListaDeQuadros(principal);
+        QVERIFY(arvore);
 
         const QString pdf = pasta.caminho(QStringLiteral("previa.pdf"));
         bool achouDialogo = false;

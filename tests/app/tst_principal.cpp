@@ -3,7 +3,6 @@
 // the close button.
 #include "app/TFrmPrincipalEnsino.h"
 #include "dialogs/AcaoModal.h"
-#include "dialogs/SufixoPlanilha.h"
 #include "dialogs/TFrmConsultaContas.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TfrmParamentros.h"
@@ -89,7 +88,6 @@ private Q_SLOTS:
 
     void aoMostrar()
     {
-        defineSufixoPlanilha({});
         {
             TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
             janela.show();
@@ -100,7 +98,6 @@ private Q_SLOTS:
             QCOMPARE(janela.paineis[0]->text(), QString());
             for (int i = 0; i < 5; ++i)
                 QCOMPARE(janela.paineis[i]->width(), (QList<int>{127, 300, 150, 120, 50}).at(i));
-            QCOMPARE(SufixoPlanilha(), QStringLiteral(" - Planilha - Versão 2022)"));
         }
         QFile programa(pasta.caminho(QStringLiteral("programa/EnsinoCorvex2022")));
         QVERIFY(programa.open(QIODevice::WriteOnly));

@@ -3,9 +3,16 @@
 #include "db/demo/AnoDemo.h"
 #include "db/demo/CatalogoContas.h"
 #include "db/demo/Eventos.h"
+#include "generators/TEnsinoQ1.h"
+#include "generators/TEnsinoQ2.h"
+#include "generators/TEnsinoQ3.h"
+#include "generators/TEnsinoQ4.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "run/Leitura.h"
+#include "run/ParametrosExecucao.h"
+#include "run/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 
@@ -13,38 +20,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
+#include <map>
 
 using namespace ensino;
 
 namespace {
 
 constexpr qint64 linhas = 20000;
-
-// A prefix list as the statements write it: "(P.CODRE LIKE 'a%' OR P.CODRE LIKE 'b%')".
-QString prefixos(const QString &coluna, const QString &lista)
-{
-    QStringList termos;
-    for (const QString &p : lista.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        termos << QStringLiteral("%1 LIKE '%2%'").arg(coluna, p);
-    return QLatin1Char('(') + termos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
-
-QString codigos(const QString &lista) { return prefixos(QStringLiteral("P.CODRE"), lista); }
-QString grupos(const QString &lista) { return prefixos(QStringLiteral("P.VINGRUPO"), lista); }
-
-const QString impostos = QStringLiteral("11130311 11130341 11125001 11125301 11145111 11145121");
-const QString dividaAtiva = QStringLiteral("11130313 11130343 11125003 11125303 11145113 11145123");
-const QString juros = QStringLiteral(
-    "11125002 11125004 11125005 11125006 11125007 11125008 11125302 11125304 11125305 11125306 11125307 11125308 "
-    "11130312 11130314 11130315 11130316 11130317 11130318 11130342 11130344 11130345 11130346 11130347 11130348 "
-    "11145112 11145114 11145115 11145116 11145117 11145118 11145122 11145124 11145125 11145126 11145127 11145128");
-const QString federais = QStringLiteral("171151 171152 171155 171961");
-const QString estaduais = QStringLiteral("172150 172151 172152");
-const QString t1 = QStringLiteral("17145001 17145101 17145201 17145301 17145501 17145601 17145801 17149901 17245101 "
-                                  "17295201 17615101 17915101 241250 24145101 24295101 24325101 24415101 24615101 24915101");
-const QString t2 = QStringLiteral("21125001 21225001");
-const QString t4 = QStringLiteral("200 201 202 207 210 212 213 220 230 232 233 240 242 243 280 281 282 283 284 285 286 "
-                                  "287 288 291 292 293 294 295 296 297 298 299");
 
 const QString funcao = QStringLiteral("(COALESCE(P.CDFUNCAO, D.FUNCAO, SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2)) = 12)");
 const QString subfuncao = QStringLiteral("COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3))");
@@ -53,14 +35,8 @@ const QString tipicas = QStringLiteral("((%1 >= 361) AND (%1 <= 368))").arg(subf
 const QString empenhado = QStringLiteral(
     "((P.BALCO LIKE '62213%') or (P.BALCO LIKE '853210000') or (P.BALCO LIKE '853220000') or "
     "(P.BALCO LIKE '853230000') or (P.BALCO LIKE '853240000'))");
-const QString liquidado = QStringLiteral(
-    "((P.BALCO LIKE '622130300') OR (P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853230000') OR (P.BALCO LIKE '853240000'))");
 const QString pago = QStringLiteral("((P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853240000'))");
 const QString execucao = QStringLiteral("(P.VINGRUPO LIKE '2%' or P.VINGRUPO = '312') AND (P.IE <> 34)");
-const QString exclusaoQ3 = QStringLiteral(
-    "(COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT) not like '3.3.90.47.12%') AND "
-    "((D.MODALIDADE <> 71) AND (D.MODALIDADE <> 73) AND (D.MODALIDADE <> 74))");
-const QString aberturaBanco = QStringLiteral("(P.IE <= 3) AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%')");
 const QString movimentoBanco = QStringLiteral("(P.IE > 3 AND P.IE < 33) AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%')");
 const QString fonteVaat = QStringLiteral(
     "P.FONGRUPO = '05' AND ((P.VINGRUPO = '260' AND P.VINCODIGO = '702') OR (P.VINGRUPO IN ('261','262','263','271',"
@@ -97,6 +73,33 @@ class TesteDemo : public QObject {
         return db::demo::criaAnoDemo(o);
     }
 
+    std::map<QString, TabelaLinhas> tabelas;
+
+    // A statement's table on the demo year, computed once per statement and period end.
+    const TabelaLinhas &tabela(const QString &quadro, const QString &fim)
+    {
+        const QString chave = quadro + fim;
+        if (auto t = tabelas.find(chave); t != tabelas.end())
+            return t->second;
+        fb::Conexao c;
+        c.conecta(params);
+        Leitura leitura(c);
+        const ParametrosExecucao p{QStringLiteral("2022"), QStringLiteral("'01.01.2022'"),
+                                   QStringLiteral("'%1.2022'").arg(fim), 1};
+        TabelaLinhas t;
+        if (quadro == QLatin1String("Q1"))
+            TEnsinoQ1::GeraQuadro(leitura, p, t);
+        else if (quadro == QLatin1String("Q2"))
+            TEnsinoQ2::GeraQuadro(leitura, p, t, p.TIPOQ2);
+        else if (quadro == QLatin1String("Q2C"))
+            TEnsinoQ2::GeraQuadro2(leitura, p, t);
+        else if (quadro == QLatin1String("Q3"))
+            TEnsinoQ3::GeraQuadro(leitura, p, t, QStringLiteral("3"));
+        else
+            TEnsinoQ4::GeraQuadro(leitura, p, t);
+        return tabelas.emplace(chave, std::move(t)).first->second;
+    }
+
     qint64 inteiro(const QString &sql)
     {
         fb::Conexao c;
@@ -118,92 +121,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fim"); // period end: the first quarter, or the year where the entries come later
 
         const QString q1 = QStringLiteral("(P.IE <= 32) AND ");
-        QTest::newRow("Q1 impostos previsão inicial")
-            << q1 + "((P.BALCO like '5211%') AND (P.BALCO not like '521120101%')) AND " + codigos(impostos) << "31.03";
-        QTest::newRow("Q1 dívida ativa previsão atualizada")
-            << q1 + "((P.BALCO like '521%') AND (P.BALCO not like '521120101%') AND (P.BALCO not like '521210301%')) AND "
-                   + codigos(dividaAtiva)
-            << "31.03";
-        QTest::newRow("Q1 impostos arrecadados") << q1 + "(P.BALCO like '6212%') AND " + codigos(impostos) << "31.03";
-        QTest::newRow("Q1 dívida ativa arrecadada") << q1 + "(P.BALCO like '6212%') AND " + codigos(dividaAtiva) << "31.03";
-        QTest::newRow("Q1 juros e multas arrecadados") << q1 + "(P.BALCO LIKE '621200000%') AND " + codigos(juros) << "31.03";
-        QTest::newRow("Q1 transferências federais") << q1 + "(P.BALCO like '6212%') AND " + codigos(federais) << "31.03";
-        QTest::newRow("Q1 transferências estaduais") << q1 + "(P.BALCO like '6212%') AND " + codigos(estaduais) << "31.03";
-        QTest::newRow("Q1 deduções de impostos")
-            << q1 + "((P.BALCO like '62132%') OR (P.BALCO like '62139%')) AND " + codigos(impostos) << "31.03";
-        QTest::newRow("Q1 B previsão inicial federal") << q1 + "(P.BALCO LIKE '521120101%') AND " + codigos(federais) << "31.03";
-        QTest::newRow("Q1 B previsão atualizada estadual")
-            << q1 + "((P.BALCO LIKE '521120101%') OR (P.BALCO LIKE '521210301%')) AND " + codigos(estaduais) << "31.03";
         QTest::newRow("Q1 B previsão adicional") << q1 + "(P.BALCO LIKE '521210301%')" << "31.12";
-        QTest::newRow("Q1 B deduções federais") << q1 + "(P.BALCO LIKE '621310100%') AND " + codigos(federais) << "31.03";
-        QTest::newRow("Q1 B deduções estaduais") << q1 + "(P.BALCO LIKE '621310100%') AND " + codigos(estaduais) << "31.03";
         QTest::newRow("Q1 B dedução a crédito") << q1 + "(P.BALCO LIKE '621310100%') AND P.CREDI > 0" << "31.12";
 
-        QTest::newRow("Q2 linha 1 previsão B1")
-            << q1 + "(P.BALCO LIKE '5211%') AND P.FONGRUPO IN ('02','05') AND " + codigos(t1) << "31.03";
-        QTest::newRow("Q2 linha 1 previsão B2") << q1 + "(P.BALCO LIKE '5211%') AND P.FONGRUPO IN ('07') AND " + codigos(t2) << "31.03";
-        QTest::newRow("Q2 linha 1 previsão B3")
-            << q1 + "(P.BALCO LIKE '5211%') AND P.FONGRUPO IN ('02','05') AND " + grupos(QStringLiteral("204 205 206"))
-                   + " AND (P.CODRE LIKE '17225201%')"
-            << "31.03";
-        QTest::newRow("Q2 linha 1 previsão atualizada fonte 06")
-            << q1 + "(P.BALCO LIKE '521%') AND P.FONGRUPO IN ('06') AND " + codigos(t1) << "31.12";
-        QTest::newRow("Q2 linha 1 arrecadação B1")
-            << q1 + "(P.BALCO like '6212%') AND P.FONGRUPO IN ('02','05') AND " + grupos(t4) + " AND (P.CODRE NOT LIKE '1321%')"
-            << "31.03";
-        QTest::newRow("Q2 linha 1 arrecadação B2")
-            << q1 + "(P.BALCO like '6212%') AND P.FONGRUPO IN ('07') AND P.VINGRUPO LIKE '203%' AND " + codigos(t2) << "31.12";
-        QTest::newRow("Q2 linha 1 arrecadação B3")
-            << q1 + "(P.BALCO like '6212%') AND P.FONGRUPO IN ('02','05') AND " + grupos(QStringLiteral("204 205 206"))
-                   + " AND (P.CODRE LIKE '17225201%')"
-            << "31.12";
-        QTest::newRow("Q2 linha 1 deduções")
-            << q1 + "(P.BALCO like '62132%' or P.BALCO like '62139%') AND P.FONGRUPO IN ('02','05') AND " + grupos(t4)
-                   + " AND (P.CODRE NOT LIKE '1321%')"
-            << "31.03";
-        const QString aplicacoes = QStringLiteral("(P.CODRE LIKE '1321%') AND ");
-        QTest::newRow("Q2 linha 2 rendimentos")
-            << q1 + "(P.BALCO like '6212%') AND (P.FONGRUPO IN ('01','02','05','07')) AND " + aplicacoes
-                   + "(((P.VINGRUPO NOT LIKE '26%') AND (P.VINGRUPO NOT LIKE '27%')) AND (P.VINGRUPO LIKE '2%'))"
-            << "31.03";
-        QTest::newRow("Q2 linha 3 previsão FUNDEB")
-            << q1 + "(P.BALCO LIKE '5211%') AND (P.FONGRUPO IN ('02','05')) AND (P.CODRE LIKE '17515001%')" << "31.03";
-        QTest::newRow("Q2 linha 3 arrecadação FUNDEB")
-            << q1 + "(P.BALCO like '6212%') AND (P.FONGRUPO IN ('02','05')) AND (P.CODRE LIKE '175150%') AND "
-                    "((P.VINGRUPO LIKE '26%' OR P.VINGRUPO LIKE '27%') AND P.VINGRUPO NOT LIKE '263')"
-            << "31.03";
-        QTest::newRow("Q2 linha 3 deduções FUNDEB")
-            << q1 + "((P.BALCO LIKE '62132%') OR (P.BALCO LIKE '62139%')) AND (P.FONGRUPO IN ('02','05')) AND "
-                    "(P.CODRE LIKE '175150%') AND ((P.VINGRUPO LIKE '26%' OR P.VINGRUPO LIKE '27%') AND P.VINGRUPO NOT LIKE '263')"
-            << "31.03";
-        QTest::newRow("Q2 linha 4 rendimentos FUNDEB")
-            << q1 + "(P.BALCO like '6212%') AND (P.FONGRUPO IN ('02','05')) AND " + aplicacoes
-                   + "(P.VINGRUPO LIKE '26%' OR P.VINGRUPO LIKE '27%')"
-            << "31.03";
-        const QString complemento = q1 + "(P.BALCO like '6212%' or P.BALCO like '62132%' or P.BALCO like '62139%') AND "
-                                         "(P.FONGRUPO IN ('05')) AND ";
-        QTest::newRow("Q2 VAAF")
-            << complemento + "(P.CODRE LIKE '171551%') AND ((P.VINGRUPO = '260' AND P.VINCODIGO='701') OR "
-                             "(P.VINGRUPO = '261' AND P.VINCODIGO='001') OR (P.VINGRUPO = '262' AND P.VINCODIGO='001'))"
-            << "31.03";
-        QTest::newRow("Q2 VAAT")
-            << complemento + "(P.CODRE LIKE '171550%') AND ((P.VINGRUPO = '260' AND P.VINCODIGO='702') OR "
-                             "(P.VINGRUPO = '263' AND P.VINCODIGO='002'))"
-            << "31.03";
+        const QString deducao = QStringLiteral("(P.BALCO LIKE '6213%') AND ");
+        QTest::newRow("deduções de impostos") << deducao + "(P.CODRE LIKE '111%')" << "31.03";
+        QTest::newRow("deduções de transferências vinculadas") << deducao + "(P.CODRE LIKE '1714%')" << "31.03";
+        QTest::newRow("deduções do FUNDEB") << deducao + "(P.CODRE LIKE '175150%')" << "31.03";
 
-        QTest::newRow("Q3 dotação inicial típicas")
-            << "(P.BALCO LIKE '522110100') AND " + funcao + " AND " + tipicas + " AND (P.IE <> 34)" << "31.03";
-        QTest::newRow("Q3 dotação atualizada atípicas")
-            << "(P.BALCO LIKE '5221%') AND (P.BALCO NOT LIKE '52213%') AND " + funcao + QStringLiteral(" AND ((%1 = 122) OR (%1 = 128) OR (%1 = 306))").arg(subfuncao)
-                   + " AND (P.IE <> 34)"
-            << "31.03";
         QTest::newRow("Q3 créditos adicionais") << "(P.BALCO LIKE '52212%') AND " + funcao << "31.12";
-        QTest::newRow("Q3 empenhado típicas") << empenhado + " AND " + funcao + " AND " + tipicas + " AND " + execucao + " AND " + exclusaoQ3 << "31.03";
-        QTest::newRow("Q3 liquidado atípicas")
-            << liquidado + " AND " + funcao + QStringLiteral(" AND ((%1 = 122) OR (%1 = 128) OR (%1 = 306))").arg(subfuncao) + " AND "
-                   + execucao + " AND " + exclusaoQ3
-            << "31.03";
-        QTest::newRow("Q3 pago típicas") << pago + " AND " + funcao + " AND " + tipicas + " AND " + execucao + " AND " + exclusaoQ3 << "31.03";
         QTest::newRow("Q3 restos a pagar pela programação anterior")
             << pago + " AND P.CDFUNCAO IS NULL AND D.FUNCAO IS NULL AND " + funcao + " AND " + tipicas + " AND " + execucao << "31.12";
         QTest::newRow("Q3 excluídos: PASEP") << empenhado + " AND " + catec + " LIKE '3.3.90.47.12%'" << "31.03";
@@ -213,35 +139,12 @@ private Q_SLOTS:
 
         const QString bancos = QStringLiteral("((P.BALCO LIKE '111110200') OR (P.BALCO LIKE '1111106%') OR "
                                               "(P.BALCO LIKE '111111900') OR (P.BALCO LIKE '111113000'))");
-        const QString fundos = QStringLiteral("((P.BALCO LIKE '111115001') OR (P.BALCO LIKE '111115003') OR (P.BALCO LIKE '111115004'))");
-        const QString ddr = QStringLiteral("((P.BALCO LIKE '821110100') OR (P.BALCO LIKE '82112%') OR (P.BALCO LIKE '82113%'))");
-        const QString fontes6 = QStringLiteral(" AND (P.FONGRUPO IN ('01','02','03','04','05','07','08'))");
         const QString fontes7 = QStringLiteral(" AND (P.FONGRUPO IN ('91','92','93','94','95','97','98'))");
-        QTest::newRow("Q4 caixa abertura") << "(P.BALCO LIKE '111110100') AND " + aberturaBanco << "31.03";
-        QTest::newRow("Q4 caixa movimento") << "(P.BALCO LIKE '111110100') AND " + movimentoBanco << "31.03";
-        QTest::newRow("Q4 bancos abertura") << bancos + " AND " + aberturaBanco << "31.03";
-        QTest::newRow("Q4 bancos movimento") << bancos + " AND " + movimentoBanco << "31.03";
         QTest::newRow("Q4 conta única") << "(P.BALCO LIKE '1111106%') AND " + movimentoBanco << "31.03";
         QTest::newRow("Q4 outras contas bancárias") << "(P.BALCO LIKE '111111900') AND " + movimentoBanco << "31.12";
         QTest::newRow("Q4 contas vinculadas") << "(P.BALCO LIKE '111113000') AND " + movimentoBanco << "31.03";
         QTest::newRow("Q4 bancos: vínculo só na conta") << bancos + " AND P.VINGRUPO IS NULL AND C.VINGRUPO LIKE '2%'" << "31.03";
-        QTest::newRow("Q4 poupança abertura") << "(P.BALCO LIKE '111115002') AND " + aberturaBanco << "31.03";
-        QTest::newRow("Q4 poupança movimento") << "(P.BALCO LIKE '111115002') AND " + movimentoBanco << "31.03";
-        QTest::newRow("Q4 fundos de aplicação abertura") << fundos + " AND " + aberturaBanco << "31.03";
-        QTest::newRow("Q4 fundos de aplicação movimento") << fundos + " AND " + movimentoBanco << "31.03";
         QTest::newRow("Q4 CDB") << "(P.BALCO LIKE '111115004') AND " + movimentoBanco << "31.03";
-        QTest::newRow("Q4 outras aplicações abertura") << "(P.BALCO LIKE '111115099') AND " + aberturaBanco << "31.03";
-        QTest::newRow("Q4 outras aplicações movimento") << "(P.BALCO LIKE '111115099') AND " + movimentoBanco << "31.03";
-        QTest::newRow("Q4 DDR do exercício abertura")
-            << ddr + " AND (P.IE < 2) AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%')" + fontes6 << "31.03";
-        QTest::newRow("Q4 DDR do exercício movimento")
-            << ddr + " AND (P.IE >= 2 AND P.IE < 33) AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%')" + fontes6 << "31.03";
-        QTest::newRow("Q4 DDR de exercícios anteriores abertura")
-            << "(P.BALCO LIKE '821110200') AND (P.IE < 2) AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%')" + fontes7 << "31.03";
-        QTest::newRow("Q4 DDR de exercícios anteriores movimento")
-            << "(P.BALCO LIKE '821110200') AND (P.IE >= 2 AND P.IE < 33) AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%')" + fontes7
-            << "31.12";
-        QTest::newRow("Q4 unidade da administração indireta") << bancos + " AND " + movimentoBanco + " AND U.ADM = 'I'" << "31.03";
         QTest::newRow("Q8 saldos vinculados anteriores")
             << "(P.BALCO LIKE '821110200') AND (P.IE < 2) AND (P.VINGRUPO IN ('200','210','220','230','240') OR "
                "P.VINGRUPO LIKE '25%' OR P.VINGRUPO LIKE '26%')" + fontes7
@@ -326,6 +229,76 @@ private Q_SLOTS:
         QVERIFY(q.proxima());
         QVERIFY2(q.inteiro(QStringLiteral("N")) > 0, "nenhum lançamento");
         QVERIFY2(q.real(QStringLiteral("SALDO")) != 0.0, "soma nula");
+    }
+
+    // Every line and column of the statements built so far has figures in the demo year.
+    void linhasDosQuadros_data()
+    {
+        QTest::addColumn<QString>("quadro");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("coluna");
+        const struct {
+            const char *nome, *quadro, *fim, *filtro, *coluna;
+        } linhas[] = {
+            {"Q1 impostos previsão inicial", "Q1", "31.03", "SEQ = 4", "PREV_INICIAL"},
+            {"Q1 dívida ativa previsão atualizada", "Q1", "31.03", "SEQ = 11", "PREV_ATUAL"},
+            {"Q1 impostos arrecadados", "Q1", "31.03", "SEQ = 4", "ACUMULADO"},
+            {"Q1 dívida ativa arrecadada", "Q1", "31.03", "SEQ = 11", "ACUMULADO"},
+            {"Q1 juros e multas arrecadados", "Q1", "31.03", "SEQ = 21", "ACUMULADO"},
+            {"Q1 transferências federais", "Q1", "31.03", "SEQ = 32", "ACUMULADO"},
+            {"Q1 transferências estaduais", "Q1", "31.03", "SEQ = 41", "ACUMULADO"},
+            {"Q1 B previsão inicial federal", "Q1", "31.03", "SEQ = 63", "PREV_INICIAL"},
+            {"Q1 B previsão atualizada estadual", "Q1", "31.03", "SEQ = 71", "PREV_ATUAL"},
+            {"Q1 B deduções federais", "Q1", "31.03", "SEQ = 63", "ACUMULADO"},
+            {"Q1 B deduções estaduais", "Q1", "31.03", "SEQ = 71", "ACUMULADO"},
+            {"Q2 linha 1 previsão, fontes 02 e 05", "Q2", "31.03", "SEQ = 1 AND FONGRUPO IN ('02','05')", "PREV_INICIAL"},
+            {"Q2 linha 1 previsão, fonte 07", "Q2", "31.03", "SEQ = 1 AND FONGRUPO = '07'", "PREV_INICIAL"},
+            {"Q2 linha 1 previsão, 17225201", "Q2", "31.03", "SEQ = 1 AND CODRE = '17225201*'", "PREV_INICIAL"},
+            {"Q2 linha 1 previsão atualizada, fonte 06", "Q2", "31.12", "SEQ = 1 AND FONGRUPO = '06'", "PREV_ATUAL"},
+            {"Q2 linha 1 arrecadação, fontes 02 e 05", "Q2", "31.03", "SEQ = 1 AND FONGRUPO IN ('02','05')", "ACUMULADO"},
+            {"Q2 linha 1 arrecadação, fonte 07", "Q2", "31.12", "SEQ = 1 AND FONGRUPO = '07'", "ACUMULADO"},
+            {"Q2 linha 1 arrecadação, 17225201", "Q2", "31.12", "SEQ = 1 AND CODRE = '17225201*'", "ACUMULADO"},
+            {"Q2 linha 2 rendimentos", "Q2", "31.03", "SEQ = 2", "ACUMULADO"},
+            {"Q2 linha 3 previsão FUNDEB", "Q2", "31.03", "SEQ = 3", "PREV_INICIAL"},
+            {"Q2 linha 3 arrecadação FUNDEB", "Q2", "31.03", "SEQ = 3", "ACUMULADO"},
+            {"Q2 linha 4 rendimentos FUNDEB", "Q2", "31.03", "SEQ = 4", "ACUMULADO"},
+            {"Q2 VAAF", "Q2C", "31.03", "SEQ = 22", "ACUMULADO"},
+            {"Q2 VAAT", "Q2C", "31.03", "SEQ = 23", "ACUMULADO"},
+            {"Q3 dotação inicial típicas", "Q3", "31.03", "QUADRO = 1", "INICIAL"},
+            {"Q3 dotação atualizada atípicas", "Q3", "31.03", "QUADRO = 2", "ATUALIZADO"},
+            {"Q3 empenhado típicas", "Q3", "31.03", "QUADRO = 1", "EMPENHADO"},
+            {"Q3 liquidado atípicas", "Q3", "31.03", "QUADRO = 2", "LIQUIDADO"},
+            {"Q3 pago típicas", "Q3", "31.03", "QUADRO = 1", "PAGO"},
+            {"Q4 caixa abertura", "Q4", "31.03", "SEQ = 1", "SALDO_ANT"},
+            {"Q4 caixa movimento", "Q4", "31.03", "SEQ = 1", "ENTRADAS"},
+            {"Q4 bancos abertura", "Q4", "31.03", "SEQ = 2", "SALDO_ANT"},
+            {"Q4 bancos movimento", "Q4", "31.03", "SEQ = 2", "SAIDAS"},
+            {"Q4 poupança abertura", "Q4", "31.03", "SEQ = 3", "SALDO_ANT"},
+            {"Q4 poupança movimento", "Q4", "31.03", "SEQ = 3", "ENTRADAS"},
+            {"Q4 fundos de aplicação abertura", "Q4", "31.03", "SEQ = 4", "SALDO_ANT"},
+            {"Q4 fundos de aplicação movimento", "Q4", "31.03", "SEQ = 4", "ENTRADAS"},
+            {"Q4 outras aplicações abertura", "Q4", "31.03", "SEQ = 5", "SALDO_ANT"},
+            {"Q4 outras aplicações movimento", "Q4", "31.03", "SEQ = 5", "ENTRADAS"},
+            {"Q4 DDR do exercício abertura", "Q4", "31.03", "SEQ = 6", "SALDO_ANT"},
+            {"Q4 DDR do exercício movimento", "Q4", "31.03", "SEQ = 6", "ENTRADAS"},
+            {"Q4 DDR de exercícios anteriores abertura", "Q4", "31.03", "SEQ = 7", "SALDO_ANT"},
+            {"Q4 DDR de exercícios anteriores movimento", "Q4", "31.12", "SEQ = 7", "SAIDAS"},
+            {"Q4 unidade da administração indireta", "Q4", "31.03", "ADM = 'I'", "ENTRADAS"},
+        };
+        for (const auto &l : linhas)
+            QTest::newRow(l.nome) << QString::fromLatin1(l.quadro) << QString::fromLatin1(l.fim)
+                                  << QString::fromUtf8(l.filtro) << QString::fromLatin1(l.coluna);
+    }
+    void linhasDosQuadros()
+    {
+        QFETCH(QString, quadro);
+        QFETCH(QString, fim);
+        QFETCH(QString, filtro);
+        QFETCH(QString, coluna);
+        const TabelaLinhas &t = tabela(quadro, fim);
+        QVERIFY2(!t.filtra(filtro).isEmpty(), "nenhuma linha");
+        QVERIFY2(t.soma(coluna, filtro) != 0.0, "soma nula");
     }
 
     void exercicioCompleto()

@@ -1,7 +1,6 @@
 // The statement list and the run dialog: quarter table, typed dates, the empty-date message, the
 // unit, the Quadro 2 option read from the INI, and which statement a click on the list opens.
 #include "dialogs/AcaoModal.h"
-#include "dialogs/SufixoPlanilha.h"
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TFrmQuadroGeral.h"
@@ -71,7 +70,6 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
         gravaIni({});
-        defineSufixoPlanilha(QStringLiteral(" - Planilha - Versão 2023)"));
     }
 
     void init() { mensagens = MensagensGravadas(); }

@@ -1,6 +1,8 @@
 // Quadro 1 generator on a small journal built here.
 #include "generators/TEnsinoQ1.h"
 #include "host/FbConexao.h"
+#include "run/Leitura.h"
+#include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
@@ -17,10 +19,11 @@ class TesteQuadro1 : public QObject {
 
     TabelaLinhas gera(int divisor)
     {
-        TEnsinoQ1::parametros = {QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QStringLiteral("'31.03.2022'"),
-                                 divisor};
+        const ParametrosExecucao p{QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QStringLiteral("'31.03.2022'"),
+                                   divisor};
         TabelaLinhas t(QStringLiteral("cdsQ1"));
-        TEnsinoQ1::GeraQuadro(conexao, t);
+        Leitura leitura(conexao);
+        TEnsinoQ1::GeraQuadro(leitura, p, t);
         return t;
     }
     // The code row of a section, or the total/heading row of a SEQ.
@@ -46,8 +49,9 @@ private Q_SLOTS:
             .lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}})
             .lanca("2022-04-15", 10, "621200000", "0", "100.00", {{"CODRE", "1113031101"}})
             .lanca("2022-03-20", 33, "621200000", "0", "999.00", {{"CODRE", "1113031101"}})
-            // ISS collected without a forecast
+            // ISS collected without a forecast, partly under entry kind 32, which still counts
             .lanca("2022-02-01", 10, "621200000", "0", "300.00", {{"CODRE", "1112500101"}})
+            .lanca("2022-03-15", 32, "621200000", "0", "1.00", {{"CODRE", "1112500101"}})
             // deductions entered with either sign lower the collection by their magnitude:
             // on codes without any other row, and on a code that has one
             .lanca("2022-02-01", 10, "621320000", "0", "30.00", {{"CODRE", "1114511101"}})
@@ -77,20 +81,20 @@ private Q_SLOTS:
         QVERIFY(iptu >= 0);
         QCOMPARE(valores(iptu), (QList<double>{1000.0, 1200.0, 790.5}));
         QCOMPARE(t.texto(iptu, QStringLiteral("TITULO")), QString(11, QLatin1Char(' ')) + QStringLiteral("1113031101 - "));
-        QCOMPARE(valores(linha(t, 1, 4, QStringLiteral("1112500101"))), (QList<double>{0, 0, 300.0}));
+        QCOMPARE(valores(linha(t, 1, 4, QStringLiteral("1112500101"))), (QList<double>{0, 0, 301.0}));
         QCOMPARE(valores(linha(t, 1, 4, QStringLiteral("1114511101"))), (QList<double>{0, 0, -30.0}));
         QCOMPARE(valores(linha(t, 1, 4, QStringLiteral("1114512101"))), (QList<double>{0, 0, -12.0}));
         QCOMPARE(valores(linha(t, 1, 21, QStringLiteral("1113031201"))), (QList<double>{0, 0, 45.67}));
-        QCOMPARE(valores(linha(t, 1, 3)), (QList<double>{1000.0, 1200.0, 1048.5}));
+        QCOMPARE(valores(linha(t, 1, 3)), (QList<double>{1000.0, 1200.0, 1049.5}));
         QCOMPARE(valores(linha(t, 1, 20)), (QList<double>{0, 0, 45.67}));
-        QCOMPARE(valores(linha(t, 1, 2)), (QList<double>{1000.0, 1200.0, 1094.17}));
+        QCOMPARE(valores(linha(t, 1, 2)), (QList<double>{1000.0, 1200.0, 1095.17}));
         // the same federal code once in each section, never merged
         const int fpmA = linha(t, 1, 32, QStringLiteral("171151"));
         QCOMPARE(valores(fpmA), (QList<double>{5000.0, 5000.0, 2500.0}));
         QVERIFY(t.texto(fpmA, QStringLiteral("TITULO")).endsWith(QStringLiteral("171151 - Cota-Parte do FPM")));
         QCOMPARE(valores(linha(t, 2, 63, QStringLiteral("171151"))), (QList<double>{1000.0, 1050.0, -500.0}));
         QCOMPARE(valores(linha(t, 1, 30)), (QList<double>{5000.0, 5000.0, 1237067.89}));
-        QCOMPARE(valores(linha(t, 1, 50)), (QList<double>{6000.0, 6200.0, 1238162.06}));
+        QCOMPARE(valores(linha(t, 1, 50)), (QList<double>{6000.0, 6200.0, 1238163.06}));
         QCOMPARE(valores(linha(t, 2, 61)), (QList<double>{1000.0, 1050.0, -500.0}));
         // headings stay empty; a line without codes totals 0
         for (int seq : {1, 60})

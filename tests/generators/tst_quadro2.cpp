@@ -1,6 +1,8 @@
 // Quadro 2 generator (earmarked revenue and the FUNDEB complements) on a small journal built here.
 #include "generators/TEnsinoQ2.h"
 #include "host/FbConexao.h"
+#include "run/Leitura.h"
+#include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
@@ -43,16 +45,15 @@ class TesteQuadro2 : public QObject {
     teste::PastaTeste pasta;
     fb::Conexao conexao;
 
-    void parametros(const char *dataFim, int divisor)
+    static ParametrosExecucao parametros(const char *dataFim, int divisor)
     {
-        TEnsinoQ2::parametros = {QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QString::fromLatin1(dataFim),
-                                 divisor};
+        return {QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QString::fromLatin1(dataFim), divisor};
     }
     TabelaLinhas gera(int divisor = 1, const QString &tipo = QStringLiteral("O"))
     {
-        parametros("'31.03.2022'", divisor);
         TabelaLinhas t(QStringLiteral("cdsQ2"));
-        TEnsinoQ2::GeraQuadro(conexao, t, tipo);
+        Leitura leitura(conexao);
+        TEnsinoQ2::GeraQuadro(leitura, parametros("'31.03.2022'", divisor), t, tipo);
         return t;
     }
 
@@ -91,6 +92,9 @@ private Q_SLOTS:
             .lanca("2022-04-01", 10, "621200000", "0", "999.00",
                    {{"CODRE", "17145001"}, {"FONGRUPO", "02"}, {"VINGRUPO", "200"}, {"VINCODIGO", "000"}})
             .lanca("2022-03-12", 33, "621200000", "0", "999.00",
+                   {{"CODRE", "17145001"}, {"FONGRUPO", "02"}, {"VINGRUPO", "200"}, {"VINCODIGO", "000"}})
+            // entry kind 32 still counts
+            .lanca("2022-03-12", 32, "621200000", "0", "1.00",
                    {{"CODRE", "17145001"}, {"FONGRUPO", "02"}, {"VINGRUPO", "200"}, {"VINCODIGO", "000"}})
             // source group 06 is taken by the updated forecast only
             .lanca("2022-01-02", 1, "521110000", "300.00", "0",
@@ -136,6 +140,8 @@ private Q_SLOTS:
             .lanca("2022-03-22", 10, "621200000", "0", "66.00",
                    {{"CODRE", "17155101"}, {"FONGRUPO", "02"}, {"VINGRUPO", "261"}, {"VINCODIGO", "001"}})
             .lanca("2022-03-23", 10, "621200000", "0", "300.50",
+                   {{"CODRE", "17155001"}, {"FONGRUPO", "05"}, {"VINGRUPO", "260"}, {"VINCODIGO", "702"}})
+            .lanca("2022-03-24", 32, "621200000", "0", "0.50",
                    {{"CODRE", "17155001"}, {"FONGRUPO", "05"}, {"VINGRUPO", "260"}, {"VINCODIGO", "702"}});
     }
 
@@ -155,7 +161,7 @@ private Q_SLOTS:
                                 << QString::fromLatin1(codre) << QString::fromLatin1(catec) << esperado;
         };
         linha("primeira categoria recebe a arrecadação menos a dedução", 1, 1, "02", "200", "17145001", "4.1.7.1",
-              {1000.0, 1200.0, 650.0});
+              {1000.0, 1200.0, 651.0});
         linha("segunda categoria pelo orçamento fica sem arrecadação", 1, 1, "02", "200", "17145001", "4.1.7.2",
               {500.0, 500.0, 0.0});
         linha("grupo 06 só na previsão atualizada", 1, 1, "06", "200", "17245101", "", {0.0, 300.0, 0.0});
@@ -265,7 +271,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("vaaf");
         QTest::addColumn<double>("vaat");
         QTest::newRow("nada no período") << QStringLiteral("'28.02.2022'") << 1 << 0.0 << 0.0;
-        QTest::newRow("receita menos dedução") << QStringLiteral("'31.03.2022'") << 1 << 800.0 << 300.5;
+        QTest::newRow("receita menos dedução") << QStringLiteral("'31.03.2022'") << 1 << 800.0 << 301.0;
         QTest::newRow("em milhares") << QStringLiteral("'31.03.2022'") << 1000 << 0.8 << 0.3;
     }
 
@@ -275,9 +281,9 @@ private Q_SLOTS:
         QFETCH(int, divisor);
         QFETCH(double, vaaf);
         QFETCH(double, vaat);
-        parametros(qPrintable(dataFim), divisor);
         TabelaLinhas t(QStringLiteral("cdsFundeb"));
-        TEnsinoQ2::GeraQuadro2(conexao, t);
+        Leitura leitura(conexao);
+        TEnsinoQ2::GeraQuadro2(leitura, parametros(qPrintable(dataFim), divisor), t);
         QCOMPARE(t.linhas(), 2);
         const QVector<int> ordem = t.ordem();
         QCOMPARE(t.valor(ordem[0], QStringLiteral("QUADRO")).toInt(), 3);

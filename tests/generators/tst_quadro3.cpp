@@ -1,6 +1,8 @@
 // Quadro 3 generator on a small journal built here.
 #include "generators/TEnsinoQ3.h"
 #include "host/FbConexao.h"
+#include "run/Leitura.h"
+#include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
@@ -33,10 +35,11 @@ class TesteQuadro3 : public QObject {
 
     TabelaLinhas gera(const QString &quadro, int divisor = 1)
     {
-        TEnsinoQ3::parametros = {QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QStringLiteral("'31.03.2022'"),
+        const ParametrosExecucao p{QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QStringLiteral("'31.03.2022'"),
                                  divisor};
         TabelaLinhas t(QStringLiteral("cdsQ3"));
-        TEnsinoQ3::GeraQuadro(conexao, t, quadro);
+        Leitura leitura(conexao);
+        TEnsinoQ3::GeraQuadro(leitura, p, t, quadro);
         return t;
     }
     // "361/01/220/000/3.1.90.11.00": subfunction, source group, earmarking group and code, category.

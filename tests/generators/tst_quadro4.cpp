@@ -2,6 +2,8 @@
 // block 1 and the control accounts of block 2.
 #include "generators/TEnsinoQ4.h"
 #include "host/FbConexao.h"
+#include "run/Leitura.h"
+#include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
@@ -18,10 +20,11 @@ class TesteQuadro4 : public QObject {
 
     TabelaLinhas gera(int divisor, const char *inicio = "'01.01.2022'")
     {
-        TEnsinoQ4::parametros = {QStringLiteral("2022"), QString::fromLatin1(inicio), QStringLiteral("'31.03.2022'"),
+        const ParametrosExecucao p{QStringLiteral("2022"), QString::fromLatin1(inicio), QStringLiteral("'31.03.2022'"),
                                  divisor};
         TabelaLinhas t(QStringLiteral("cdsQ4"));
-        TEnsinoQ4::GeraQuadro(conexao, t);
+        Leitura leitura(conexao);
+        TEnsinoQ4::GeraQuadro(leitura, p, t);
         return t;
     }
     // The row of an account (block 1) or of a source group (block 2) in a section.
@@ -202,9 +205,11 @@ private Q_SLOTS:
     // The end date bounds both the opening and the movement.
     void dataFinal()
     {
-        TEnsinoQ4::parametros = {QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QStringLiteral("'31.01.2022'"), 1};
+        const ParametrosExecucao p{QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QStringLiteral("'31.01.2022'"),
+                                   1};
         TabelaLinhas t(QStringLiteral("cdsQ4"));
-        TEnsinoQ4::GeraQuadro(conexao, t);
+        Leitura leitura(conexao);
+        TEnsinoQ4::GeraQuadro(leitura, p, t);
         const int banco = linha(t, 2, 1, QStringLiteral("2001"), {});
         QCOMPARE(t.real(banco, QStringLiteral("SALDO")), 900.0);
         QCOMPARE(linha(t, 4, 2, QStringLiteral("3002"), {}), -1);

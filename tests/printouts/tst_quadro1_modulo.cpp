@@ -116,27 +116,6 @@ private Q_SLOTS:
         QVERIFY(paginas.value(1).contains(QStringLiteral("REDUÇÕES DE TRANSFERÊNCIAS")));
         QVERIFY(paginas.value(1).contains(QStringLiteral("Discriminação")));
     }
-
-    void diarioNaoAlcancaOPeriodo()
-    {
-        TdmQuadroEnsino1_2021 modulo(banco);
-        teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("nada.pdf")));
-        modulo.defineSaida(&saida);
-        modulo.imprime(QStringLiteral("a"), QStringLiteral("b"), QDate(2022, 1, 1), QDate(2022, 3, 31), false);
-        const int linhas = modulo.cdsQ1.linhas();
-        try {
-            modulo.imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
-                           QDate(2022, 4, 30), true);
-            QFAIL("o diário termina em março");
-        } catch (const Erro &e) {
-            QCOMPARE(e.mensagem(), QStringLiteral("O diário só foi lançado até a data de 10/03/2022. Modifique a data "
-                                                  "final até 10/03/2022"));
-        }
-        QCOMPARE(esperasAbertas, 0);
-        QCOMPARE(saida.vezes, 0);
-        QCOMPARE(modulo.cdsQ1.linhas(), linhas);
-        QCOMPARE(modulo.ppPeriodo()->texto(), QStringLiteral("Período: a  até  b"));
-    }
 };
 
 QTEST_MAIN(TesteModuloQuadro1)

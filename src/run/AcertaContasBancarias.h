@@ -15,7 +15,8 @@ class Conexao;
 // Journal entries of units not incorporated into another that still lack their account.
 int TotalSemConta(fb::Conexao &conexao);
 
-// The repair, with the wait window shown; a failure undoes everything and reaches the caller.
-void ACERTA_CONTAS_BANCARIA(fb::Conexao &conexao);
+// The repair, with the wait window shown; returns the number of entries that got their account.
+// A failure undoes everything and reaches the caller.
+int ACERTA_CONTAS_BANCARIA(fb::Conexao &conexao);
 
 } // namespace ensino

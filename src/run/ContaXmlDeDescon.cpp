@@ -1,4 +1,4 @@
-#include "app/ContaXmlDeDescon.h"
+#include "run/ContaXmlDeDescon.h"
 
 #include "host/Funcoes.h"
 

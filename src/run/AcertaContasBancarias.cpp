@@ -1,6 +1,6 @@
-#include "app/AcertaContasBancarias.h"
+#include "run/AcertaContasBancarias.h"
 
-#include "app/ContaXmlDeDescon.h"
+#include "run/ContaXmlDeDescon.h"
 #include "host/FbComando.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
@@ -18,7 +18,7 @@ int TotalSemConta(fb::Conexao &conexao)
     return q.proxima() ? int(q.inteiro(QStringLiteral("TOT"))) : 0;
 }
 
-void ACERTA_CONTAS_BANCARIA(fb::Conexao &conexao)
+int ACERTA_CONTAS_BANCARIA(fb::Conexao &conexao)
 {
     const std::unique_ptr<JanelaEspera> espera = mostraEspera();
     conexao.iniciaTransacao();
@@ -39,11 +39,13 @@ void ACERTA_CONTAS_BANCARIA(fb::Conexao &conexao)
         }
         fb::Comando atualiza = conexao.prepara(QStringLiteral(
             "update condia_tce set conta = ? where CONTA_XML = ? and DVCONTA_XML = ? and conta is null"));
+        qint64 acertados = 0;
         for (const Linha &l : linhas)
-            atualiza.executa({l.conta, l.xml.conta, l.xml.digito});
+            acertados += atualiza.executa({l.conta, l.xml.conta, l.xml.digito});
 
         conexao.executa(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = BKP_TRAVADIARIO"));
         conexao.confirma();
+        return int(acertados);
     } catch (...) {
         try {
             conexao.desfaz();

@@ -1,7 +1,7 @@
 // The repair of journal entries without their account: the pair derived from DESCON, the updates,
 // and the journal locks of TABEMPRESA, with and without a failure in the middle.
-#include "app/AcertaContasBancarias.h"
-#include "app/ContaXmlDeDescon.h"
+#include "run/AcertaContasBancarias.h"
+#include "run/ContaXmlDeDescon.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
@@ -116,7 +116,7 @@ private Q_SLOTS:
         auto c = criaBanco();
         QCOMPARE(TotalSemConta(*c), 4); // the incorporated unit's entry does not count
         esperasMostradas = 0;
-        ACERTA_CONTAS_BANCARIA(*c);
+        QCOMPARE(ACERTA_CONTAS_BANCARIA(*c), 3);
         QCOMPARE(esperasMostradas, 1);
         QCOMPARE(esperasAbertas, 0);
         QCOMPARE(contas(*c), (QStringList{QStringLiteral("1111100010"), QStringLiteral("2222"), QStringLiteral("<null>"),

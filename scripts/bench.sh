@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Benchmark of the statements: builds (or reuses) a demo year of N journal rows and prints, for each
+# available statement run over the whole year, its time as a multiple of one full read of the
+# journal measured in the same process, and its peak memory.
+#
+#   bash scripts/bench.sh [N]        N journal rows, 1000000 when not given
+#
+# The demo year is kept in build/bench/demo-N for later runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+linhas="${1:-1000000}"
+bash scripts/compila.sh >/dev/null
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
+
+pasta="$PWD/build/bench/demo-$linhas"
+if [ ! -f "$pasta/VEXA.INI" ]; then
+  rm -rf "$pasta"
+  echo "Criando o exercício de demonstração com $linhas lançamentos em $pasta ..."
+  build/bin/ensino demo --pasta "$pasta" --lancamentos "$linhas" >/dev/null
+fi
+ano=$(sed -n 's/^Ano *= *//p' "$pasta/VEXA.INI" | tr -d '\r')
+ano="${ano:-2022}"
+
+printf '%-10s %12s %14s %10s %14s\n' "Quadro" "Tempo (s)" "Diário (s)" "Múltiplo" "Memória (MB)"
+for quadro in 1 2 3 4 5 5.1 6 7 8; do
+  set +e
+  saida=$(build/bin/ensino quadro "$quadro" --ini "$pasta/VEXA.INI" --de "01/01/$ano" --ate "31/12/$ano" --perfil 2>&1)
+  codigo=$?
+  set -e
+  [ "$codigo" = 2 ] && continue # not available in this version
+  if [ "$codigo" != 0 ]; then
+    echo "Quadro $quadro falhou:" >&2
+    echo "$saida" >&2
+    exit 1
+  fi
+  leitura=$(sed -n 's/^Leitura completa do diário: .* em \([0-9.,]*\) s\.$/\1/p' <<<"$saida")
+  resumo=$(sed -n 's/^Tempo do quadro: \([0-9.,]*\) s = \([0-9.,]*\) × .*memória máxima: \([0-9.,]*\) MB\.$/\1 \2 \3/p' <<<"$saida")
+  read -r tempo multiplo memoria <<<"$resumo"
+  printf '%-10s %12s %14s %10s %14s\n' "$quadro" "$tempo" "$leitura" "$multiplo" "$memoria"
+done

@@ -1,0 +1,50 @@
+#include "printouts/ServicoQuadros.h"
+
+#include "host/Erro.h"
+#include "host/FbConexao.h"
+#include "printouts/EntidadeImpressa.h"
+#include "printouts/ModuloRelatorio.h"
+#include "printouts/RegistroQuadros.h"
+#include "report/ItemRotulo.h"
+#include "run/AcertaContasBancarias.h"
+#include "run/OpcaoQuadro2.h"
+
+namespace ensino::servico {
+
+int preparaExercicio(fb::Conexao &principal)
+{
+    return TotalSemConta(principal) > 0 ? ACERTA_CONTAS_BANCARIA(principal) : 0;
+}
+
+QString SufixoPlanilha(const QString &mexer)
+{
+    return QStringLiteral(" - Planilha - Versão ") + mexer + QStringLiteral(")");
+}
+
+Sessao leSessao(fb::Conexao &principal)
+{
+    const QString mexer = EntidadeImpressa::le(principal).exercicio;
+    Sessao s;
+    bool ok = false;
+    s.exercicio = mexer.trimmed().toInt(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("O exercício do cadastro da entidade (CADCLI.MEXER) não é um ano: \"%1\".").arg(mexer));
+    s.sufixoPlanilha = SufixoPlanilha(mexer);
+    leTIPOQ2DoIni();
+    s.tipoQ2 = TIPOQ2();
+    return s;
+}
+
+std::unique_ptr<ModuloRelatorio> abreModulo(int indice, const QString &strConn, const Sessao &sessao)
+{
+    const DescricaoQuadro &quadro = quadros().at(indice);
+    if (!quadro.disponivel())
+        return nullptr;
+    std::unique_ptr<ModuloRelatorio> modulo = quadro.criaModulo(strConn);
+    modulo->defineExercicio(sessao.exercicio);
+    modulo->defineOpcaoQuadro2(sessao.tipoQ2);
+    modulo->ppLabelVersao()->defineTexto(modulo->ppLabelVersao()->texto() + sessao.sufixoPlanilha);
+    return modulo;
+}
+
+} // namespace ensino::servico
