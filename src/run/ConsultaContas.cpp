@@ -3,6 +3,7 @@
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 #include "run/FormatoBrasileiro.h"
+#include "run/JuncoesDiario.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -12,32 +13,27 @@ namespace ensino {
 
 namespace {
 
-const QString funcao = QStringLiteral("COALESCE(X.CDFUNCAO, D.FUNCAO, SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2))");
-const QString subfuncao = QStringLiteral("COALESCE(X.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3))");
-const QString catec = QStringLiteral("COALESCE(X.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)");
-
-// %1: conditions on the journal's own columns; %2: conditions on the joined codes. Both are fixed
-// texts with "?" for the values.
+// The journal grouped on its own columns takes the journal's alias P, so that the joins and the
+// classifications are spelled as in every statement. %1: conditions on the journal's columns; %2:
+// conditions on the joined codes. Both are fixed texts with "?" for the values.
 QString textoConsulta()
 {
-    return QStringLiteral("SELECT X.BALCO, X.DATAE, ") + funcao + QStringLiteral(" AS FUNCAO, ") + subfuncao
-           + QStringLiteral(" AS SUBFUNCAO, X.FONGRUPO, COALESCE(X.VINGRUPO, '000') AS VINGRUPO, "
-                            "COALESCE(X.VINCODIGO, '000') AS VINCODIGO, ")
-           + catec
-           + QStringLiteral(" AS CATEC, T.NOME, CAST(X.CREDI * 100 AS BIGINT) AS CREDITOS, "
-                            "CAST(X.DEBIT * 100 AS BIGINT) AS DEBITOS "
-                            "FROM (SELECT P.BALCO, P.DATAE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO, P.CDCATEC, P.CDFUNCAO, "
-                            "P.CDSUBFUNCAO, P.FICHA_DES, P.PKEMP, SUM(P.CREDI) AS CREDI, SUM(P.DEBIT) AS DEBIT "
-                            "FROM CONDIA_TCE P WHERE (NOT P.BALCO IS NULL)%1 "
-                            "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10) X "
-                            "LEFT JOIN DESDIS D ON D.FICHA = X.FICHA_DES "
-                            "LEFT JOIN DESPES E ON E.PKEMP = X.PKEMP "
-                            "LEFT JOIN TABCATEC T ON T.CATEC = ")
-           + catec + QStringLiteral(" WHERE 1 = 1%2");
+    const QString agrupado = QStringLiteral(
+        "(SELECT P.BALCO, P.DATAE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO, P.CDCATEC, P.CDFUNCAO, P.CDSUBFUNCAO, "
+        "P.FICHA_DES, P.PKEMP, SUM(P.CREDI) AS CREDI, SUM(P.DEBIT) AS DEBIT "
+        "FROM CONDIA_TCE P WHERE (NOT P.BALCO IS NULL)%1 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)");
+    return QStringLiteral("SELECT P.BALCO, P.DATAE, ") + diario::funcao() + QStringLiteral(" AS FUNCAO, ")
+           + diario::subfuncao()
+           + QStringLiteral(" AS SUBFUNCAO, P.FONGRUPO, COALESCE(P.VINGRUPO, '000') AS VINGRUPO, "
+                            "COALESCE(P.VINCODIGO, '000') AS VINCODIGO, ")
+           + diario::categoria()
+           + QStringLiteral(" AS CATEC, T.NOME, CAST(P.CREDI * 100 AS BIGINT) AS CREDITOS, "
+                            "CAST(P.DEBIT * 100 AS BIGINT) AS DEBITOS")
+           + diario::de(diario::Categoria, agrupado) + QStringLiteral("WHERE 1 = 1%2");
 }
 
 struct Comando {
-    QString diario, codigos;
+    QString condicoesDiario, condicoesCodigos;
     QVariantList parametrosDiario, parametrosCodigos;
 };
 
@@ -53,24 +49,25 @@ void prefixo(QString &sql, QVariantList &parametros, const QString &coluna, cons
 Comando monta(const FiltroConsulta &f)
 {
     Comando c;
-    prefixo(c.diario, c.parametrosDiario, QStringLiteral("P.BALCO"), f.conta);
+    prefixo(c.condicoesDiario, c.parametrosDiario, QStringLiteral("P.BALCO"), f.conta);
     if (f.de.isValid() && f.ate.isValid()) {
-        c.diario += QStringLiteral(" AND (P.DATAE >= ? AND P.DATAE <= ?)");
+        c.condicoesDiario += QStringLiteral(" AND (P.DATAE >= ? AND P.DATAE <= ?)");
         c.parametrosDiario << f.de << f.ate;
     }
-    prefixo(c.diario, c.parametrosDiario, QStringLiteral("P.FONGRUPO"), f.fonGrupo);
-    prefixo(c.diario, c.parametrosDiario, QStringLiteral("P.VINGRUPO"), f.vinGrupo);
-    prefixo(c.diario, c.parametrosDiario, QStringLiteral("P.VINCODIGO"), f.vinCodigo);
+    prefixo(c.condicoesDiario, c.parametrosDiario, QStringLiteral("P.FONGRUPO"), f.fonGrupo);
+    prefixo(c.condicoesDiario, c.parametrosDiario, QStringLiteral("P.VINGRUPO"), f.vinGrupo);
+    prefixo(c.condicoesDiario, c.parametrosDiario, QStringLiteral("P.VINCODIGO"), f.vinCodigo);
 
     const QString de = f.subfuncaoDe.trimmed();
     const QString ate = f.subfuncaoAte.trimmed();
     if (!de.isEmpty() && !ate.isEmpty()) {
-        c.codigos += QStringLiteral(" AND (%1 >= CAST(? AS INTEGER) AND %1 <= CAST(? AS INTEGER))").arg(subfuncao);
+        c.condicoesCodigos +=
+            QStringLiteral(" AND (%1 >= CAST(? AS INTEGER) AND %1 <= CAST(? AS INTEGER))").arg(diario::subfuncao());
         c.parametrosCodigos << de.toLongLong() << ate.toLongLong();
     }
-    prefixo(c.codigos, c.parametrosCodigos, QStringLiteral("E.CATEC"), f.categoria);
+    prefixo(c.condicoesCodigos, c.parametrosCodigos, QStringLiteral("E.CATEC"), f.categoria);
     if (const QString fn = f.funcao.trimmed(); !fn.isEmpty()) {
-        c.codigos += QStringLiteral(" AND (%1 = CAST(? AS INTEGER))").arg(funcao);
+        c.condicoesCodigos += QStringLiteral(" AND (%1 = CAST(? AS INTEGER))").arg(diario::funcao());
         c.parametrosCodigos << fn.toLongLong();
     }
     return c;
@@ -128,7 +125,8 @@ ResultadoConsulta pesquisaContas(fb::Conexao &conexao, const FiltroConsulta &fil
 {
     validaFiltro(filtro);
     const Comando c = monta(filtro);
-    auto q = conexao.consulta(textoConsulta().arg(c.diario, c.codigos), c.parametrosDiario + c.parametrosCodigos);
+    auto q = conexao.consulta(textoConsulta().arg(c.condicoesDiario, c.condicoesCodigos),
+                              c.parametrosDiario + c.parametrosCodigos);
 
     ResultadoConsulta r;
     QHash<QString, qsizetype> grupos;
