@@ -6,6 +6,7 @@
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
 #include "host/MensagensGravadas.h"
+#include "printouts/ModuloRelatorio.h"
 #include "run/OpcaoQuadro2.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
@@ -138,11 +139,11 @@ private Q_SLOTS:
         fb::Conexao conexao;
         conexao.conecta(teste::criaBancoTeste(pasta.caminho(QStringLiteral("ano.fdb"))));
         conexao.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER, EMPRESA) VALUES ('1', 'MUNICÍPIO', '2022', 1)"));
-        defineTIPOQ2(QStringLiteral("O"));
         TFrmQuadroGeral execucao(conexao, mensagens, nullptr);
         execucao.setTag(1);
         execucao.show();
-        QCOMPARE(TIPOQ2(), QStringLiteral("C"));
+        QVERIFY(execucao.FDMQuadroReferencia());
+        QCOMPARE(execucao.FDMQuadroReferencia()->opcaoQuadro2(), QStringLiteral("C"));
         QVERIFY(mensagens.textos().isEmpty());
     }
 
