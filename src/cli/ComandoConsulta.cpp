@@ -26,11 +26,14 @@ struct Opcoes {
     bool tempo = false;
 };
 
+// N is the range N to N, as when the dialog copies the first field into the empty second one.
 void subfuncao(FiltroConsulta &f, const QString &valor)
 {
     const qsizetype traco = valor.indexOf(QLatin1Char('-'));
     f.subfuncaoDe = traco < 0 ? valor : valor.left(traco);
     f.subfuncaoAte = traco < 0 ? valor : valor.mid(traco + 1);
+    if (f.subfuncaoDe.trimmed().isEmpty() || f.subfuncaoAte.trimmed().isEmpty())
+        throw Erro(QStringLiteral("Subfunção inválida em --subfuncao: \"%1\" (use N ou N-M).").arg(valor));
 }
 
 Opcoes leOpcoes(const QStringList &args)
@@ -65,6 +68,8 @@ Opcoes leOpcoes(const QStringList &args)
     }
     if (o.ini.isEmpty())
         throw Erro(QStringLiteral("Informe --ini."));
+    if (o.de.isEmpty() != o.ate.isEmpty())
+        throw Erro(QStringLiteral("Informe --de e --ate juntos (o período precisa das duas datas)."));
     if (!o.de.isEmpty())
         o.filtro.de = dataDaOpcao(o.de, QStringLiteral("--de"));
     if (!o.ate.isEmpty())

@@ -319,6 +319,37 @@ private Q_SLOTS:
                      .hasMatch(),
                  qPrintable(saida));
     }
+
+    // Options the command line refuses before it opens the database.
+    void linhaDeComandoRecusa_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("subfunção sem início") << QStringList{"--subfuncao", "-5"}
+                                              << "Subfunção inválida em --subfuncao: \"-5\" (use N ou N-M).";
+        QTest::newRow("subfunção sem fim") << QStringList{"--subfuncao", "361-"}
+                                           << "Subfunção inválida em --subfuncao: \"361-\" (use N ou N-M).";
+        QTest::newRow("subfunção final não numérica")
+            << QStringList{"--subfuncao", "361-36x"}
+            << "O campo \"SubFunção\" deve conter um número inteiro (só algarismos, até 9).";
+        QTest::newRow("só a data inicial") << QStringList{"--de", "01/01/2022"}
+                                           << "Informe --de e --ate juntos (o período precisa das duas datas).";
+        QTest::newRow("data impossível") << QStringList{"--de", "31/02/2022", "--ate", "31/03/2022"}
+                                         << "Data inválida em --de: \"31/02/2022\" (use dd/mm/aaaa).";
+        QTest::newRow("fonte longa") << QStringList{"--fonte", "0101"}
+                                     << "O campo \"FonGrupo\" aceita no máximo 3 caracteres.";
+        QTest::newRow("opção desconhecida") << QStringList{"--fongrupo", "01"} << "Opção desconhecida: --fongrupo";
+        QTest::newRow("sem valor") << QStringList{"--conta"} << "Falta o valor da opção --conta.";
+    }
+    void linhaDeComandoRecusa()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, mensagem);
+        QProcess *p = linhaDeComando(argumentos);
+        QCOMPARE(p->exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardError()).trimmed().split(QLatin1Char('\n')).last(), mensagem);
+        QCOMPARE(p->readAllStandardOutput(), QByteArray());
+    }
 };
 
 QTEST_MAIN(TesteConsultaContasDialogo)
