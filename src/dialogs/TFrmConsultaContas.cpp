@@ -72,6 +72,45 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Conexao &conexao, Mensagens &mensagen
     setObjectName(QStringLiteral("TFrmConsultaContas"));
     setWindowTitle(QStringLiteral("Consulta Contas do Plano de Contas"));
 
+    QFont negrito = lbTotal->font();
+    negrito.setBold(true);
+    lbTotal->setFont(negrito);
+    lbTotal->setStyleSheet(QStringLiteral("color: navy;"));
+    lbTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *status = new QStatusBar;
+    status->setSizeGripEnabled(false);
+    status->addWidget(lbRegistros, 1);
+
+    montaGrade();
+    auto *principal = new QVBoxLayout(this);
+    principal->addLayout(montaFiltros());
+    principal->addWidget(grid, 1);
+    principal->addWidget(lbTotal);
+    principal->addWidget(status);
+
+    m_filtros = {edConta, edCatec, evDtINI, EvDtFIM, edFuncao, edSub1, edSub2, edFon, edVinGrupo, edVinGodigo};
+    QWidget *anterior = nullptr;
+    for (QWidget *w : m_filtros + QList<QWidget *>{btnPesquisa, btnExportar, grid}) {
+        if (anterior)
+            setTabOrder(anterior, w);
+        anterior = w;
+    }
+    for (QWidget *w : m_filtros)
+        w->installEventFilter(this);
+
+    btnPesquisa->setAutoDefault(true);
+    btnExportar->setAutoDefault(false);
+    btnExportar->setEnabled(false);
+    connect(btnPesquisa, &QPushButton::clicked, this, &TFrmConsultaContas::PesquisaClick);
+    connect(btnExportar, &QPushButton::clicked, this, &TFrmConsultaContas::ExportarClick);
+    resize(1260, 640);
+}
+
+TFrmConsultaContas::~TFrmConsultaContas() = default;
+
+QLayout *TFrmConsultaContas::montaFiltros()
+{
     auto *linha1 = new QHBoxLayout;
     linha1->addLayout(comRotulo(QStringLiteral("Conta (Balco)"), edConta));
     linha1->addLayout(comRotulo(QStringLiteral("Categoria (Catec)"), edCatec));
@@ -102,7 +141,11 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Conexao &conexao, Mensagens &mensagen
     auto *filtros = new QHBoxLayout;
     filtros->addLayout(campos, 1);
     filtros->addLayout(botoes);
+    return filtros;
+}
 
+void TFrmConsultaContas::montaGrade()
+{
     grid->setModel(modelo);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -123,42 +166,7 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Conexao &conexao, Mensagens &mensagen
     grid->addAction(copiar);
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(copiar, &QAction::triggered, this, &TFrmConsultaContas::copiaSelecao);
-
-    QFont negrito = lbTotal->font();
-    negrito.setBold(true);
-    lbTotal->setFont(negrito);
-    lbTotal->setStyleSheet(QStringLiteral("color: navy;"));
-    lbTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    auto *status = new QStatusBar;
-    status->setSizeGripEnabled(false);
-    status->addWidget(lbRegistros, 1);
-
-    auto *principal = new QVBoxLayout(this);
-    principal->addLayout(filtros);
-    principal->addWidget(grid, 1);
-    principal->addWidget(lbTotal);
-    principal->addWidget(status);
-
-    m_filtros = {edConta, edCatec, evDtINI, EvDtFIM, edFuncao, edSub1, edSub2, edFon, edVinGrupo, edVinGodigo};
-    QWidget *anterior = nullptr;
-    for (QWidget *w : m_filtros + QList<QWidget *>{btnPesquisa, btnExportar, grid}) {
-        if (anterior)
-            setTabOrder(anterior, w);
-        anterior = w;
-    }
-    for (QWidget *w : m_filtros)
-        w->installEventFilter(this);
-
-    btnPesquisa->setAutoDefault(true);
-    btnExportar->setAutoDefault(false);
-    btnExportar->setEnabled(false);
-    connect(btnPesquisa, &QPushButton::clicked, this, &TFrmConsultaContas::PesquisaClick);
-    connect(btnExportar, &QPushButton::clicked, this, &TFrmConsultaContas::ExportarClick);
-    resize(1260, 640);
 }
-
-TFrmConsultaContas::~TFrmConsultaContas() = default;
 
 FiltroConsulta TFrmConsultaContas::filtro() const
 {

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -59,6 +60,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    QLayout *montaFiltros();
+    void montaGrade();
     void mostraResultado();
     void ExportarClick();
 
