@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmark of the statements: builds (or reuses) a demo year of N journal rows and prints, for each
 # available statement run over the whole year, its time as a multiple of one full read of the
-# journal measured in the same process, and its peak memory.
+# journal measured in the same process, and its peak memory; then the same multiple for the account
+# consultation without filters (every group of the journal).
 #
 #   bash scripts/bench.sh [N]        N journal rows, 1000000 when not given
 #
@@ -38,3 +39,8 @@ for quadro in 1 2 3 4 5 5.1 6 7 8; do
   read -r tempo multiplo memoria <<<"$resumo"
   printf '%-10s %12s %14s %10s %14s\n' "$quadro" "$tempo" "$leitura" "$multiplo" "$memoria"
 done
+
+saida=$(build/bin/ensino consulta --ini "$pasta/VEXA.INI" --tempo)
+resumo=$(sed -n 's/^Consulta: .* em \([0-9.,]*\) s (\([0-9.,]*\) × uma leitura completa do diário de \([0-9.,]*\) s)$/\1 \2 \3/p' <<<"$saida")
+read -r tempo multiplo leitura <<<"$resumo"
+printf '%-10s %12s %14s %10s %14s\n' "Consulta" "$tempo" "$leitura" "$multiplo" "-"

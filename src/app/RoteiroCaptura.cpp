@@ -2,12 +2,16 @@
 
 #include "app/TFrmPrincipalEnsino.h"
 #include "app/TfrmVisualizacao.h"
+#include "dialogs/TDateEditBox.h"
+#include "dialogs/TFrmConsultaContas.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TFrmQuadroGeral.h"
+#include "dialogs/TfrmParamentros.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -69,8 +73,38 @@ void RoteiroCaptura::principal()
             });
         });
         lista->ListView1Click();
-        QTimer::singleShot(Pausa, qApp, [] { QApplication::exit(0); });
+        QTimer::singleShot(Pausa, this, &RoteiroCaptura::consulta);
     });
+}
+
+void RoteiroCaptura::consulta()
+{
+    quandoModal("ensino::TFrmConsultaContas", [this](QWidget *janela) {
+        auto *d = static_cast<TFrmConsultaContas *>(janela);
+        d->edConta->setText(QStringLiteral("6221"));
+        d->evDtINI->setDate(QDate(2022, 1, 1));
+        d->EvDtFIM->setDate(QDate(2022, 3, 31));
+        d->edFuncao->setText(QStringLiteral("12"));
+        d->btnPesquisa->click();
+        QTimer::singleShot(Pausa, this, [this, d] {
+            fotografa(d, QStringLiteral("consulta.png"));
+            d->reject();
+        });
+    });
+    m_principal.acConsulta->trigger();
+    QTimer::singleShot(Pausa, this, &RoteiroCaptura::parametros);
+}
+
+void RoteiroCaptura::parametros()
+{
+    quandoModal("ensino::TfrmParamentros", [this](QWidget *janela) {
+        QTimer::singleShot(Pausa, this, [this, janela] {
+            fotografa(janela, QStringLiteral("parametros.png"));
+            static_cast<TfrmParamentros *>(janela)->btnSair->click();
+        });
+    });
+    m_principal.acConfiguraQuadro2->trigger();
+    QTimer::singleShot(Pausa, qApp, [] { QApplication::exit(0); });
 }
 
 void RoteiroCaptura::dialogo()

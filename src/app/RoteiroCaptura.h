@@ -1,10 +1,12 @@
 #pragma once
 // The capture script of the desktop program (environment variable ENSINO_CAPTURA=<folder>): once
 // the main window shows, it opens the statement list, runs Quadro 1 for the first quarter through
-// the run dialog, opens the run dialog of Quadro 3 (the longest title), and saves a picture of
-// each step into the folder (principal.png, lista.png, quadro1-dialogo.png, quadro1-previa.png,
-// quadro3-dialogo.png); then the program ends. Used for the README's pictures
-// under Xvfb and as a smoke test of a whole run on a real display.
+// the run dialog, opens the run dialog of Quadro 3 (the longest title), searches the first
+// quarter's education commitments in the account consultation and opens the Quadro 2 parameter
+// (leaving it with "Sair", which stores the choice it shows), and saves a picture of each step into
+// the folder (principal.png, lista.png, quadro1-dialogo.png, quadro1-previa.png, quadro3-dialogo.png,
+// consulta.png, parametros.png); then the program ends. Used for the README's pictures under Xvfb
+// and as a smoke test of a whole run on a real display.
 #include <QObject>
 #include <QString>
 
@@ -25,6 +27,8 @@ private:
     void principal();
     void dialogo();
     void previa();
+    void consulta();
+    void parametros();
     void fotografa(QWidget *janela, const QString &arquivo);
     // Runs `passo` with the modal window of class `classe` once it is shown.
     void quandoModal(const char *classe, std::function<void(QWidget *)> passo, int tentativas = 600);

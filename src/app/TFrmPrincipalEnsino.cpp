@@ -3,7 +3,9 @@
 #include "app/TFocusColorizer.h"
 #include "dialogs/MostraErro.h"
 #include "dialogs/TFDefineAssina.h"
+#include "dialogs/TFrmConsultaContas.h"
 #include "dialogs/TFrmImprime.h"
+#include "dialogs/TfrmParamentros.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FormatoBrasil.h"
 #include "host/Funcoes.h"
@@ -156,16 +158,10 @@ void TFrmPrincipalEnsino::criaMenu()
     AcDefineAssina = configuracoes->addAction(QStringLiteral("     Configurar Assinaturas"));
     AcDefineAssina->setObjectName(QStringLiteral("AcDefineAssina"));
     acConsulta = menuBar()->addAction(QStringLiteral("  Consulta   "));
-    for (QAction *acao : {acConfiguraQuadro2, acConsulta})
-        connect(acao, &QAction::triggered, this, &TFrmPrincipalEnsino::indisponivel);
     connect(AcDefineAssina, &QAction::triggered, this, [this] { TFDefineAssina(m_conexao, m_mensagens, this).exec(); });
-}
-
-void TFrmPrincipalEnsino::indisponivel()
-{
-    m_mensagens.aviso(QStringLiteral("Atenção"),
-                      QStringLiteral("Esta opção ainda não está disponível nesta versão do Módulo de Ensino."),
-                      IconeMensagem::Informacao);
+    connect(acConfiguraQuadro2, &QAction::triggered, this, [this] { TfrmParamentros(m_mensagens, this).exec(); });
+    connect(acConsulta, &QAction::triggered, this,
+            [this] { TFrmConsultaContas(m_conexao, m_mensagens, this).exec(); });
 }
 
 void TFrmPrincipalEnsino::criaBarraStatus()

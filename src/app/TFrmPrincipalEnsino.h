@@ -59,7 +59,6 @@ private:
     QWidget *criaBarraLateral();
     void criaMenu();
     void criaBarraStatus();
-    void indisponivel();
 
     fb::Conexao &m_conexao;
     Mensagens &m_mensagens;

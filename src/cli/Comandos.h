@@ -4,6 +4,7 @@
 
 namespace ensino::cli {
 
+int comandoConsulta(const QStringList &argumentos);
 int comandoDemo(const QStringList &argumentos);
 int comandoQuadro(const QStringList &argumentos);
 

@@ -17,7 +17,10 @@ int uso()
         "Uso:\n"
         "  ensino demo [--pasta DIR] [--ano AAAA] [--lancamentos N] [--semente S] [--substituir]\n"
         "  ensino quadro <1|2|3|4|5|5.1|6|7|8> --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa\n"
-        "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA] [--perfil]\n");
+        "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA] [--perfil]\n"
+        "  ensino consulta --ini ARQUIVO [--conta C] [--categoria C] [--de dd/mm/aaaa --ate dd/mm/aaaa]\n"
+        "                [--funcao N] [--subfuncao N[-M]] [--fonte F] [--vingrupo G] [--vincodigo V]\n"
+        "                [--csv ARQUIVO] [--tempo]\n");
     return 2;
 }
 
@@ -52,6 +55,8 @@ int main(int argc, char *argv[])
             return ensino::cli::comandoDemo(args);
         if (comando == QLatin1String("quadro"))
             return ensino::cli::comandoQuadro(args);
+        if (comando == QLatin1String("consulta"))
+            return ensino::cli::comandoConsulta(args);
     } catch (const ensino::Erro &e) {
         QTextStream(stderr) << e.mensagem() << '\n';
         return 1;

@@ -34,6 +34,7 @@ public:
     void defineExercicio(int ano) { m_exercicio = ano; }
     int exercicio() const { return m_exercicio; }
     void defineOpcaoQuadro2(const QString &tipo) { m_tipoQ2 = tipo; }
+    const QString &opcaoQuadro2() const { return m_tipoQ2; }
     // The module's own connection (the run's statements go through it).
     fb::Conexao &conexao() { return _Conn; }
 

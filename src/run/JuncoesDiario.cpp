@@ -19,14 +19,14 @@ QString categoria()
     return QStringLiteral("COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)");
 }
 
-QString de(unsigned juncoes)
+QString de(unsigned juncoes, const QString &origem)
 {
     if (juncoes & (Categoria | Subfuncao))
         juncoes |= Ficha | Empenho;
     if ((juncoes & Empenho) && (juncoes & Unidade))
         throw Erro(QStringLiteral("Junção inválida: o empenho e a unidade usam o mesmo apelido E."));
 
-    QString sql = QStringLiteral(" FROM CONDIA_TCE P ");
+    QString sql = QStringLiteral(" FROM ") + origem + QStringLiteral(" P ");
     auto junta = [&](Juncao j, const QString &texto) {
         if (juncoes & j)
             sql += QStringLiteral("LEFT JOIN ") + texto + QLatin1Char(' ');

@@ -17,8 +17,9 @@ enum Juncao : unsigned {
     Unidade = 1u << 8,   // TABEMPRESA E: the entry's unit (never with the commitment, which takes the same alias)
 };
 
-// " FROM CONDIA_TCE P LEFT JOIN ... " with the joins asked for.
-QString de(unsigned juncoes);
+// " FROM CONDIA_TCE P LEFT JOIN ... " with the joins asked for. `origem` stands in for CONDIA_TCE:
+// a derived table of the journal, "(SELECT ... FROM CONDIA_TCE ...)", with the columns the joins use.
+QString de(unsigned juncoes, const QString &origem = QStringLiteral("CONDIA_TCE"));
 
 // Classifications of an expense entry: its own, else its budget line's, else its commitment's.
 QString funcao();    // COALESCE(P.CDFUNCAO, D.FUNCAO, SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2))

@@ -6,11 +6,21 @@
 namespace ensino {
 
 namespace {
+
 QString &valorAtual()
 {
     static QString valor = QStringLiteral("O");
     return valor;
 }
+
+const QString secao = QStringLiteral("ENSINOCORVEX");
+const QString chave = QStringLiteral("QUADRO2");
+
+QString valorDoIni()
+{
+    return ArquivoIni(caminhoIniSuite()).le(secao, chave);
+}
+
 } // namespace
 
 QString TIPOQ2()
@@ -25,8 +35,19 @@ void defineTIPOQ2(const QString &valor)
 
 void leTIPOQ2DoIni()
 {
-    const QString lido = ArquivoIni(caminhoIniSuite()).le(QStringLiteral("ENSINOCORVEX"), QStringLiteral("QUADRO2"));
+    const QString lido = valorDoIni();
     defineTIPOQ2(lido.isEmpty() ? QStringLiteral("O") : lido);
+}
+
+int itemQuadro2DoIni()
+{
+    const QString lido = valorDoIni();
+    return lido.isEmpty() || lido == QLatin1String("O") ? 0 : 1;
+}
+
+void gravaItemQuadro2NoIni(int item)
+{
+    ArquivoIni(caminhoIniSuite()).grava(secao, chave, item == 1 ? QStringLiteral("C") : QStringLiteral("O"));
 }
 
 } // namespace ensino

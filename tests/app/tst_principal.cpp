@@ -1,7 +1,11 @@
 // The main window: command-line check, caption with the program file's date, status bar, menu
-// captions, "&Demonstrativos" (repair when needed, one statement list) and the close button.
+// captions and the dialogs they open, "&Demonstrativos" (repair when needed, one statement list) and
+// the close button.
 #include "app/TFrmPrincipalEnsino.h"
+#include "dialogs/AcaoModal.h"
+#include "dialogs/TFrmConsultaContas.h"
 #include "dialogs/TFrmImprime.h"
+#include "dialogs/TfrmParamentros.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
@@ -16,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
@@ -150,6 +155,27 @@ private Q_SLOTS:
         QCOMPARE(sub[0]->text(), QStringLiteral("     Configuração para o Quadro 2    "));
         QCOMPARE(sub[1]->text(), QStringLiteral("     Configurar Assinaturas"));
         QCOMPARE(janela.btnDemonstrativos->text(), QStringLiteral("&Demonstrativos"));
+    }
+
+    // "Configuração para o Quadro 2" and "Consulta" open their dialogs modally.
+    void menuAbreDialogos()
+    {
+        TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
+        janela.show();
+        bool parametros = false;
+        teste::quandoModal<TfrmParamentros>([](TfrmParamentros *d) { d->btnSair->click(); }, &parametros);
+        janela.acConfiguraQuadro2->trigger();
+        QVERIFY(parametros);
+        bool consulta = false;
+        teste::quandoModal<TFrmConsultaContas>(
+            [](TFrmConsultaContas *d) {
+                d->btnPesquisa->click();
+                d->reject();
+            },
+            &consulta);
+        janela.acConsulta->trigger();
+        QVERIFY(consulta);
+        QVERIFY(mensagens.textos().isEmpty());
     }
 
     // The first press repairs the entry without its account (wait window once); the second finds
