@@ -59,11 +59,9 @@ Opcoes leOpcoes(const QStringList &args)
             o.pdf = v;
         else if (a == QLatin1String("--csv"))
             o.csv = v;
-        else if (a == QLatin1String("--unidade")) {
-            if (v != QLatin1String("1") && v != QLatin1String("1000"))
-                throw Erro(QStringLiteral("Unidade inválida: \"%1\" (use 1 ou 1000).").arg(v));
-            o.unidade = v.toInt();
-        } else
+        else if (a == QLatin1String("--unidade"))
+            o.unidade = unidadeDaOpcao(v);
+        else
             throw Erro(QStringLiteral("Opção desconhecida: %1").arg(a));
     }
     if (o.ini.isEmpty() || o.de.isEmpty() || o.ate.isEmpty())

@@ -15,6 +15,13 @@ QDate dataDaOpcao(const QString &texto, const QString &opcao)
     return d;
 }
 
+int unidadeDaOpcao(const QString &texto)
+{
+    if (texto != QLatin1String("1") && texto != QLatin1String("1000"))
+        throw Erro(QStringLiteral("Unidade inválida: \"%1\" (use 1 ou 1000).").arg(texto));
+    return texto.toInt();
+}
+
 void usaIni(const QString &ini)
 {
     const QFileInfo info(ini);

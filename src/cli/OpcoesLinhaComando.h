@@ -14,6 +14,8 @@ namespace ensino::cli {
 
 // dd/mm/aaaa; raises Erro naming the option otherwise.
 QDate dataDaOpcao(const QString &texto, const QString &opcao);
+// The unit of --unidade: 1 or 1000; raises Erro otherwise.
+int unidadeDaOpcao(const QString &texto);
 // Raises Erro when the file is missing or is not called VEXA.INI.
 void usaIni(const QString &ini);
 // Connects as the desktop program does, from the INI given to usaIni.

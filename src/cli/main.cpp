@@ -20,7 +20,10 @@ int uso()
         "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA] [--perfil]\n"
         "  ensino consulta --ini ARQUIVO [--conta C] [--categoria C] [--de dd/mm/aaaa --ate dd/mm/aaaa]\n"
         "                [--funcao N] [--subfuncao N[-M]] [--fonte F] [--vingrupo G] [--vincodigo V]\n"
-        "                [--csv ARQUIVO] [--tempo]\n");
+        "                [--csv ARQUIVO] [--tempo]\n"
+        "  ensino origem --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa [--unidade 1|1000]\n"
+        "                --quadro N --linha CAMPO=VALOR[;CAMPO=VALOR...] --coluna NOME\n"
+        "                [--fonte N[.M...]] [--csv ARQUIVO] [--tempo]\n");
     return 2;
 }
 
@@ -57,6 +60,8 @@ int main(int argc, char *argv[])
             return ensino::cli::comandoQuadro(args);
         if (comando == QLatin1String("consulta"))
             return ensino::cli::comandoConsulta(args);
+        if (comando == QLatin1String("origem"))
+            return ensino::cli::comandoOrigem(args);
     } catch (const ensino::Erro &e) {
         QTextStream(stderr) << e.mensagem() << '\n';
         return 1;

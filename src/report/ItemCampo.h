@@ -17,6 +17,7 @@ public:
     const QString &formato() const { return m_formato; }
 
     QString textoAtual(const Contexto &contexto) const override;
+    OrigemPtr origemAtual(const Contexto &contexto) const override;
 
 private:
     QString m_campo;

@@ -14,6 +14,7 @@ public:
     }
 
     QString textoAtual(const Contexto &contexto) const override;
+    OrigemPtr origemAtual(const Contexto &contexto) const override;
 
 private:
     QString m_campo;

@@ -24,6 +24,8 @@ public:
 
     // The text for the current row.
     virtual QString textoAtual(const Contexto &contexto) const = 0;
+    // Where the amount printed for the current row came from; none for a caption.
+    virtual OrigemPtr origemAtual(const Contexto &) const { return nullptr; }
 
     Bloco gera(const Contexto &contexto) override;
     bool cresce() const override { return m_quebraLinhas; }
