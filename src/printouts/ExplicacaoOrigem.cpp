@@ -165,15 +165,17 @@ ExplicacaoOrigem::ExplicacaoOrigem(fb::Conexao &conexao, OrigemPtr assunto)
         && std::all_of(folhas.begin(), folhas.end(), [](const Origem *f) { return f->tipo() == Tipo::Grupo; });
     if (!m_porLancamentos)
         return;
+    QVector<const Origem *> grupos;
+    for (const Origem *f : folhas)
+        if (!grupos.contains(f))
+            grupos << f;
+    const QVector<LancamentosGrupo> lidos = leLancamentos(conexao, grupos);
     QHash<const Origem *, double> totais;
-    for (const Origem *f : folhas) {
-        if (totais.contains(f))
-            continue;
-        const auto grupo = std::find_if(m_calculo.cbegin(), m_calculo.cend(),
-                                        [f](const LinhaCalculo &l) { return l.no.get() == f; });
-        ParteLancamentos parte{grupo->no, descreve(*f), leLancamentos(conexao, *f)};
-        totais.insert(f, parte.lido.total / 100.0);
-        m_partes.append(std::move(parte));
+    for (int i = 0; i < grupos.size(); ++i) {
+        const auto linha = std::find_if(m_calculo.cbegin(), m_calculo.cend(),
+                                        [&](const LinhaCalculo &l) { return l.no.get() == grupos[i]; });
+        m_partes.append({linha->no, descreve(*grupos[i]), lidos[i]});
+        totais.insert(grupos[i], lidos[i].total / 100.0);
     }
     m_valorDosLancamentos = raiz->avalia([&](const Origem &f) { return totais.value(&f); });
     if (m_valorDosLancamentos != m_valor)

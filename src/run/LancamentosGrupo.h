@@ -1,9 +1,11 @@
 #pragma once
-// The journal entries behind one group of a query's result (an Origem of type Grupo), read again
-// with one query: the query's own tables and condition, each of its GROUP BY expressions equal to
-// the group's value (NULL included), in date order.
+// The journal entries behind groups of queries' results (Origens of type Grupo), read again: for
+// each group the entries its query's tables and condition admit with each of its GROUP BY
+// expressions equal to the group's value (NULL included), in date order. The groups whose queries
+// read the same tables are read with one query, which marks the group(s) of each entry.
 #include <QDate>
 #include <QString>
+#include <QVector>
 #include <vector>
 
 namespace ensino {
@@ -31,7 +33,8 @@ struct LancamentosGrupo {
     qint64 total = 0; // centavos: debits and credits weighed as the query's sum weighs them
 };
 
-// Raises Erro when `grupo` is not a journal group; database errors go up as raised.
-LancamentosGrupo leLancamentos(fb::Conexao &conexao, const Origem &grupo);
+// One result per group, in the order given. Raises Erro when one is not a journal group; database
+// errors go up as raised.
+QVector<LancamentosGrupo> leLancamentos(fb::Conexao &conexao, const QVector<const Origem *> &grupos);
 
 } // namespace ensino

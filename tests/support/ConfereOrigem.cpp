@@ -69,27 +69,31 @@ void ConfereOrigem::celula(const LinhaFonte &linha, const QString &campo)
     };
     confere(origem->avalia(), QStringLiteral("a regra com os valores da execução"));
 
-    QHash<const Origem *, double> lidos;
+    QVector<const Origem *> grupos;
     for (const Origem *f : origem->folhas()) {
-        if (f->tipo() == Origem::Tipo::Celula) {
-            double fonte = 0;
-            const int i = f->linha()->indiceCampo(f->campo());
-            if (!quantia(f->linha()->valores.value(i), f->linha()->campos[i].tipo, fonte) || fonte != f->valor())
-                m_falhas << onde + QStringLiteral(": a linha usada %1 mudou").arg(ExplicacaoOrigem::descreve(*f));
-            celula(*f->linha(), f->campo());
+        if (f->tipo() == Origem::Tipo::Grupo) {
+            if (!grupos.contains(f))
+                grupos << f;
             continue;
         }
-        if (lidos.contains(f))
-            continue;
-        const LancamentosGrupo l = leLancamentos(m_conexao, *f);
-        ++m_grupos;
-        if (l.total / 100.0 != f->valor())
-            m_falhas << onde + QStringLiteral(": os lançamentos de %1 somam %2, a consulta somou %3")
-                                   .arg(ExplicacaoOrigem::descreve(*f))
-                                   .arg(l.total / 100.0, 0, 'f', 2)
-                                   .arg(f->valor(), 0, 'f', 2);
-        lidos.insert(f, l.total / 100.0);
+        double fonte = 0;
+        const int i = f->linha()->indiceCampo(f->campo());
+        if (!quantia(f->linha()->valores.value(i), f->linha()->campos[i].tipo, fonte) || fonte != f->valor())
+            m_falhas << onde + QStringLiteral(": a linha usada %1 mudou").arg(ExplicacaoOrigem::descreve(*f));
+        celula(*f->linha(), f->campo());
     }
+    const QVector<LancamentosGrupo> lancamentos = leLancamentos(m_conexao, grupos);
+    QHash<const Origem *, double> lidos;
+    for (int i = 0; i < grupos.size(); ++i) {
+        const double total = lancamentos[i].total / 100.0;
+        if (total != grupos[i]->valor())
+            m_falhas << onde + QStringLiteral(": os lançamentos de %1 somam %2, a consulta somou %3")
+                                   .arg(ExplicacaoOrigem::descreve(*grupos[i]))
+                                   .arg(total, 0, 'f', 2)
+                                   .arg(grupos[i]->valor(), 0, 'f', 2);
+        lidos.insert(grupos[i], total);
+    }
+    m_grupos += int(grupos.size());
     confere(origem->avalia([&](const Origem &f) { return f.tipo() == Origem::Tipo::Grupo ? lidos.value(&f) : f.valor(); }),
             QStringLiteral("a regra com os lançamentos lidos de novo"));
 }
