@@ -54,6 +54,11 @@ QList<int> PacoteQuadros::indices() const
     return lista;
 }
 
+fb::Conexao &PacoteQuadros::conexao()
+{
+    return m_membros.front().modulo->conexao();
+}
+
 void PacoteQuadros::executa(const QString &dataIniText, const QString &dataFimText, const QDate &dataIni,
                             const QDate &dataFim, int grUnidIndex, const Progresso &progresso)
 {
@@ -64,7 +69,7 @@ void PacoteQuadros::executa(const QString &dataIniText, const QString &dataFimTe
     }
     {
         std::unique_ptr<JanelaEspera> espera = mostraEspera();
-        Leitura leitura(m_membros.front().modulo->conexao());
+        Leitura leitura(conexao());
         const int total = this->total();
         for (int i = 0; i < total; ++i) {
             const Membro &m = m_membros[size_t(i)];

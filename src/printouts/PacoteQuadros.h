@@ -17,6 +17,9 @@
 namespace ensino {
 
 class ModuloRelatorio;
+namespace fb {
+class Conexao;
+}
 namespace servico {
 struct Sessao;
 }
@@ -31,6 +34,8 @@ public:
 
     int total() const { return int(m_membros.size()); }
     QList<int> indices() const;
+    // The connection every generator of the package reads through (its first statement's).
+    fb::Conexao &conexao();
 
     // Says before each statement which one runs and how many are left.
     using Progresso = std::function<void(const QString &texto)>;
