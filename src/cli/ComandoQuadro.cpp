@@ -97,7 +97,8 @@ int comandoQuadro(const QStringList &argumentos)
         if (!arquivo.isEmpty())
             criaPastaDe(arquivo);
     SaidaArquivos arquivos(o.pdf, o.xlsx, quadro.barraTitulo);
-    modulo->defineSaida(&arquivos);
+    if (!o.pdf.isEmpty() || !o.xlsx.isEmpty())
+        modulo->defineSaida(&arquivos);
     modulo->grUnidIndex = o.unidade;
     // Never asks about signatures: what prints without them is said on the error output.
     defineInteracaoAssinatura({{}, [](const QString &texto) { QTextStream(stderr) << texto << '\n'; }});
