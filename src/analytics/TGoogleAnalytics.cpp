@@ -174,11 +174,6 @@ QString TGoogleAnalytics::ClientID() const
     return m_cid;
 }
 
-QString TGoogleAnalytics::SessionID() const
-{
-    return QString::number(m_criacao);
-}
-
 QString TGoogleAnalytics::UserID() const
 {
     QMutexLocker trava(&m_trava);

@@ -40,7 +40,6 @@ public:
 
     QString PropertyID() const;
     QString ClientID() const;
-    QString SessionID() const;
     QString UserID() const;
     TGoogleAppInfo AppInfo() const;
     QString ScreenResolution() const;
