@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,7 +69,7 @@ QStringList TFDefineAssina::papeis()
 }
 
 TFDefineAssina::TFDefineAssina(fb::Conexao &conexao, Mensagens &mensagens, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TFormAnalytics(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lbTitulo(new QLabel(QStringLiteral("   DEFINIÇÕES DE ASSINATURAS PARA RELATÓRIOS"))), cboEmp(new QComboBox),
       BtnConfirma(new QPushButton(QStringLiteral("&Confirmar"))), BtnFecha(new QPushButton(QStringLiteral("Fecha&r"))),
       m_conexao(conexao), m_mensagens(mensagens)
@@ -131,11 +130,8 @@ TFDefineAssina::Painel TFDefineAssina::criaPainel(const QString &titulo)
     return p;
 }
 
-void TFDefineAssina::showEvent(QShowEvent *evento)
+void TFDefineAssina::aoMostrar()
 {
-    QDialog::showEvent(evento);
-    if (evento->spontaneous())
-        return;
     try {
         FormShow();
     } catch (const std::exception &e) {
