@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ensino {
@@ -132,12 +131,7 @@ TFDefineAssina::Painel TFDefineAssina::criaPainel(const QString &titulo)
 
 void TFDefineAssina::aoMostrar()
 {
-    try {
-        FormShow();
-    } catch (const std::exception &e) {
-        mostraErro(m_mensagens, e);
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
+    preparaOuFecha(*this, m_mensagens, [this] { FormShow(); });
 }
 
 void TFDefineAssina::FormShow()
