@@ -70,12 +70,7 @@ int comandoQuadro(const QStringList &argumentos)
     QTextStream saida(stdout);
 
     fb::Conexao conexao;
-    try {
-        conexao.conecta(ConexaoBeforeConnect());
-    } catch (const ErroBaseNaoEncontrada &e) {
-        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem() + QLatin1Char('\n')
-                   + e.detalhe());
-    }
+    conectaPelaIni(conexao);
     if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
         saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(brasil::inteiro(acertados));
 
