@@ -175,7 +175,7 @@ void TfrmOrigemValor::abreLinha(int numero)
 bool TfrmOrigemValor::exporta(const QString &caminho)
 {
     try {
-        verificaDestinoSaida(caminho, TipoSaida::Planilha, m_conexao.parametros().banco, caminhoIniSuite());
+        verificaDestinoSaida(caminho, TipoSaida::PlanilhaCsv, m_conexao.parametros().banco, caminhoIniSuite());
         m_explicacao.gravaCsv(caminho);
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);

@@ -30,35 +30,23 @@ namespace {
 
 struct Opcoes {
     QString ini, de, ate, quadro, linha, coluna, csv, fonte;
-    int unidade = 1;
+    int unidade = 0; // the run dialog's unit index: 0 = R$ 1, 1 = R$ 1000
     bool tempo = false;
 };
 
-Opcoes leOpcoes(const QStringList &args)
+Opcoes opcoes(const QStringList &args)
 {
-    Opcoes o;
-    const QHash<QString, QString Opcoes::*> textos = {
-        {QStringLiteral("--ini"), &Opcoes::ini},       {QStringLiteral("--de"), &Opcoes::de},
-        {QStringLiteral("--ate"), &Opcoes::ate},       {QStringLiteral("--quadro"), &Opcoes::quadro},
-        {QStringLiteral("--linha"), &Opcoes::linha},   {QStringLiteral("--coluna"), &Opcoes::coluna},
-        {QStringLiteral("--csv"), &Opcoes::csv},       {QStringLiteral("--fonte"), &Opcoes::fonte},
-    };
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("--tempo")) {
-            o.tempo = true;
-            continue;
-        }
-        if (!textos.contains(a) && a != QLatin1String("--unidade"))
-            throw Erro(QStringLiteral("Opção desconhecida: %1").arg(a));
-        if (i + 1 >= args.size())
-            throw Erro(QStringLiteral("Falta o valor da opção %1.").arg(a));
-        const QString &v = args[++i];
-        if (a == QLatin1String("--unidade"))
-            o.unidade = unidadeDaOpcao(v);
-        else
-            o.*textos.value(a) = v;
-    }
+    const QHash<QString, QString> v = leOpcoes(
+        args,
+        {QStringLiteral("--ini"), QStringLiteral("--de"), QStringLiteral("--ate"), QStringLiteral("--unidade"),
+         QStringLiteral("--quadro"), QStringLiteral("--linha"), QStringLiteral("--coluna"), QStringLiteral("--csv"),
+         QStringLiteral("--fonte")},
+        {QStringLiteral("--tempo")});
+    Opcoes o{v.value(QStringLiteral("--ini")),    v.value(QStringLiteral("--de")),
+             v.value(QStringLiteral("--ate")),    v.value(QStringLiteral("--quadro")),
+             v.value(QStringLiteral("--linha")),  v.value(QStringLiteral("--coluna")),
+             v.value(QStringLiteral("--csv")),    v.value(QStringLiteral("--fonte")),
+             unidadeDaOpcao(v.value(QStringLiteral("--unidade"))), v.contains(QStringLiteral("--tempo"))};
     if (o.ini.isEmpty() || o.de.isEmpty() || o.ate.isEmpty() || o.quadro.isEmpty() || o.linha.isEmpty()
         || o.coluna.isEmpty())
         throw Erro(QStringLiteral("Informe --ini, --de, --ate, --quadro, --linha e --coluna."));
@@ -99,7 +87,7 @@ void imprime(QTextStream &saida, const ExplicacaoOrigem &e)
 
 int comandoOrigem(const QStringList &argumentos)
 {
-    const Opcoes o = leOpcoes(argumentos);
+    const Opcoes o = opcoes(argumentos);
     const int indice = indiceQuadro(o.quadro);
     if (indice < 0)
         throw Erro(QStringLiteral("Quadro desconhecido: \"%1\" (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).").arg(o.quadro));
@@ -112,7 +100,7 @@ int comandoOrigem(const QStringList &argumentos)
     fb::Conexao conexao;
     conectaPelaIni(conexao);
     if (!o.csv.isEmpty())
-        verificaDestinoSaida(o.csv, TipoSaida::Planilha, conexao.parametros().banco, caminhoIniSuite());
+        verificaDestinoSaida(o.csv, TipoSaida::PlanilhaCsv, conexao.parametros().banco, caminhoIniSuite());
     servico::preparaExercicio(conexao);
     const DescricaoQuadro &quadro = quadros()[indice];
     std::unique_ptr<ModuloRelatorio> modulo =
@@ -121,7 +109,7 @@ int comandoOrigem(const QStringList &argumentos)
         QTextStream(stderr) << QStringLiteral("O %1 ainda não está disponível nesta versão.\n").arg(quadro.barraTitulo);
         return 2;
     }
-    modulo->grUnidIndex = o.unidade == 1000 ? 1 : 0;
+    modulo->grUnidIndex = o.unidade;
     QElapsedTimer relogio;
     relogio.start();
     modulo->imprime(o.de, o.ate, de, ate, false);
