@@ -116,7 +116,7 @@ void TfrmOrigemValor::montaCalculo()
     QList<QTreeWidgetItem *> pais;
     for (const LinhaCalculo &l : m_explicacao.calculo()) {
         auto *item = new QTreeWidgetItem({l.numero > 0 ? QString::number(l.numero) : QString(), l.descricao,
-                                          ExplicacaoOrigem::textoValor(l.valor)});
+                                          ExplicacaoOrigem::textoDaLinha(l)});
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(1, l.descricao);
         if (l.numero > 0)

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace ensino {
 
@@ -77,6 +78,13 @@ QString ExplicacaoOrigem::textoValor(double valor)
     while (t.endsWith(QLatin1Char('0')))
         t.chop(1);
     return t;
+}
+
+QString ExplicacaoOrigem::textoDaLinha(const LinhaCalculo &linha)
+{
+    if (linha.no->tipo() == Tipo::Constante && linha.valor == std::trunc(linha.valor))
+        return brasil::inteiro(qint64(linha.valor));
+    return textoValor(linha.valor);
 }
 
 QString ExplicacaoOrigem::chaveDaLinha(const LinhaFonte &linha)
@@ -224,7 +232,7 @@ QVector<QStringList> ExplicacaoOrigem::celulasDoCalculo(bool planilha) const
 {
     QVector<QStringList> r;
     for (const LinhaCalculo &l : m_calculo) {
-        const QString valor = textoValor(l.valor);
+        const QString valor = textoDaLinha(l);
         QStringList linha = {l.numero > 0 ? QString::number(l.numero) : QString(),
                              planilha ? celulaPlanilha(l.descricao, QLatin1Char(';'))
                                       : QString(l.nivel * 4, QLatin1Char(' ')) + l.descricao,

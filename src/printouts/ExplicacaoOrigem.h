@@ -61,6 +61,7 @@ public:
     static QString descreveLinha(const LinhaFonte &linha); // "Quadro 1 (cdsQ1) · QUADRO=1;SEQ=4 · TÍTULO"
     static QString chaveDaLinha(const LinhaFonte &linha);  // "QUADRO=1;SEQ=4;RECEITA=1113031101"
     static QString textoValor(double valor);                // 1.234,56 (more decimals when it has them)
+    static QString textoDaLinha(const LinhaCalculo &linha); // its value; a number of the rule as written (70)
 
 private:
     void montaCalculo(const OrigemPtr &no, int nivel);
