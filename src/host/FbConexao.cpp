@@ -141,6 +141,8 @@ static void exigeConexao(const EstadoConexao &e)
 {
     if (!e.anexo)
         throw Erro(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    if (e.interrompida.load())
+        throw ErroBanco(QStringLiteral("A operação no banco de dados foi cancelada."));
 }
 
 qint64 Conexao::executa(const QString &sql, const QVariantList &parametros)
@@ -256,6 +258,20 @@ bool Conexao::emTransacao() const
 void Conexao::defineObservador(ObservadorSql observador)
 {
     m_estado->observador = std::move(observador);
+}
+
+void Conexao::interrompe()
+{
+    EstadoConexao &c = *m_estado;
+    c.interrompida.store(true);
+    if (!c.anexo)
+        return;
+    Status st;
+    try {
+        c.anexo->cancelOperation(&st, fb_cancel_raise);
+    } catch (const FbException &) {
+        // no statement running at this moment: the next one is refused (exigeConexao)
+    }
 }
 
 } // namespace ensino::fb
