@@ -20,7 +20,8 @@ int uso()
         "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA] [--perfil]\n"
         "  ensino consulta --ini ARQUIVO [--conta C] [--categoria C] [--de dd/mm/aaaa --ate dd/mm/aaaa]\n"
         "                [--funcao N] [--subfuncao N[-M]] [--fonte F] [--vingrupo G] [--vincodigo V]\n"
-        "                [--csv ARQUIVO] [--tempo]\n");
+        "                [--csv ARQUIVO] [--tempo]\n"
+        "  ensino indices --ini ARQUIVO --ate dd/mm/aaaa [--mensal] [--pdf ARQUIVO] [--csv ARQUIVO]\n");
     return 2;
 }
 
@@ -57,6 +58,8 @@ int main(int argc, char *argv[])
             return ensino::cli::comandoQuadro(args);
         if (comando == QLatin1String("consulta"))
             return ensino::cli::comandoConsulta(args);
+        if (comando == QLatin1String("indices"))
+            return ensino::cli::comandoIndices(args);
     } catch (const ensino::Erro &e) {
         QTextStream(stderr) << e.mensagem() << '\n';
         return 1;
