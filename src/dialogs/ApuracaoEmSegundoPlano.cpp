@@ -45,6 +45,8 @@ void ApuracaoEmSegundoPlano::executa(const QString &banco, const servico::Sessao
         avisa([this, mensagem = e.mensagem()] { Q_EMIT falhou(mensagem); });
     } catch (const std::exception &e) {
         avisa([this, mensagem = QString::fromUtf8(e.what())] { Q_EMIT falhou(mensagem); });
+    } catch (...) { // nothing may leave the thread: it would end the program
+        avisa([this] { Q_EMIT falhou(QStringLiteral("Falha inesperada na apuração dos índices.")); });
     }
     avisa([this] { Q_EMIT encerrada(); });
 }

@@ -21,9 +21,9 @@ void verificaDatas(fb::Conexao &conexao, const servico::Sessao &sessao, const QV
 {
     if (datas.isEmpty())
         throw Erro(QStringLiteral("Informe a data final da apuração."));
-    for (const QDate &d : datas)
-        if (!d.isValid() || d.year() != sessao.exercicio)
-            throw Erro(QStringLiteral("A data %1 não é do exercício de %2.").arg(brasil::data(d)).arg(sessao.exercicio));
+    for (auto d = datas.crbegin(); d != datas.crend(); ++d) // the chosen date is the last one
+        if (!d->isValid() || d->year() != sessao.exercicio)
+            throw Erro(QStringLiteral("A data %1 não é do exercício de %2.").arg(brasil::data(*d)).arg(sessao.exercicio));
     const QString falha = mensagemDiarioIncompleto(conexao, datas.last());
     if (!falha.isEmpty())
         throw Erro(falha);
