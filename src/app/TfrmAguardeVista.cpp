@@ -46,7 +46,7 @@ void desenhaAmpulheta(QPainter &p, const QRectF &r)
 } // namespace
 
 TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), lbMensagem(new QLabel(this)),
+    : TFormAnalytics(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), lbMensagem(new QLabel(this)),
       pbProgresso(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("TfrmAguardeVista"));
@@ -91,7 +91,7 @@ TfrmAguardeVista *TfrmAguardeVista::atual()
 
 void TfrmAguardeVista::showEvent(QShowEvent *evento)
 {
-    QWidget::showEvent(evento);
+    TFormAnalytics::showEvent(evento);
     if (!m_cursorLigado) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_cursorLigado = true;
@@ -100,7 +100,7 @@ void TfrmAguardeVista::showEvent(QShowEvent *evento)
 
 void TfrmAguardeVista::hideEvent(QHideEvent *evento)
 {
-    QWidget::hideEvent(evento);
+    TFormAnalytics::hideEvent(evento);
     if (m_cursorLigado) {
         QApplication::restoreOverrideCursor();
         m_cursorLigado = false;

@@ -2,14 +2,14 @@
 // The wait window shown around long work: a borderless 400 x 100 money-green window centred on
 // the screen with "Aguarde...". While it is shown the busy cursor is on; it paints once when shown
 // (the work that follows processes no window messages) and ignores key presses.
-#include <QWidget>
+#include "dialogs/TFormAnalytics.h"
 
 class QLabel;
 class QProgressBar;
 
 namespace ensino {
 
-class TfrmAguardeVista : public QWidget {
+class TfrmAguardeVista : public TFormAnalytics {
     Q_OBJECT
 public:
     explicit TfrmAguardeVista(QWidget *parent = nullptr);

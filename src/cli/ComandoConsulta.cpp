@@ -6,7 +6,7 @@
 #include "cli/OpcoesLinhaComando.h"
 #include "host/FbConexao.h"
 #include "run/ConsultaContas.h"
-#include "run/FormatoBrasileiro.h"
+#include "host/FormatoBrasil.h"
 #include "run/PlanilhaConsulta.h"
 #include "run/VarreduraDiario.h"
 
@@ -98,9 +98,9 @@ int comandoConsulta(const QStringList &argumentos)
 
     if (o.tempo) {
         saida << QStringLiteral("Consulta: %1 linhas em %2 s (%3 × uma leitura completa do diário de %4 s)\n")
-                     .arg(inteiroBrasileiro(qint64(r.linhas.size())), decimalBrasileiro(segundos, 2),
-                          decimalBrasileiro(varredura.segundos > 0 ? segundos / varredura.segundos : 0, 1),
-                          decimalBrasileiro(varredura.segundos, 2));
+                     .arg(brasil::inteiro(qint64(r.linhas.size())), brasil::numero(segundos, 2),
+                          brasil::numero(varredura.segundos > 0 ? segundos / varredura.segundos : 0, 1),
+                          brasil::numero(varredura.segundos, 2));
     } else if (o.csv.isEmpty()) {
         QStringList colunas;
         for (int c = 0; c < ColunasConsulta; ++c)
@@ -118,7 +118,7 @@ int comandoConsulta(const QStringList &argumentos)
         saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(o.csv).absoluteFilePath());
     }
     saida << QStringLiteral("%1 Registros Encontrados; total %2\n")
-                 .arg(inteiroBrasileiro(qint64(r.linhas.size())), moedaBrasileira(r.total));
+                 .arg(brasil::inteiro(qint64(r.linhas.size())), brasil::moeda(r.total));
     return 0;
 }
 

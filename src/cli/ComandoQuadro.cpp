@@ -1,6 +1,7 @@
 // ensino quadro: runs a statement headless through the same run service and report module as the
 // run dialog, with the preview replaced by files.
 #include "cli/Comandos.h"
+#include "cli/OpcoesLinhaComando.h"
 #include "cli/PerfilExecucao.h"
 #include "cli/SaidaPdf.h"
 #include "host/ConfiguracaoSuite.h"
@@ -30,14 +31,6 @@ struct Opcoes {
     int unidade = 1;
     bool perfil = false;
 };
-
-QDate dataDe(const QString &texto, const char *opcao)
-{
-    const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        throw Erro(QStringLiteral("Data inválida em %1: \"%2\" (use dd/mm/aaaa).").arg(QLatin1String(opcao), texto));
-    return d;
-}
 
 Opcoes leOpcoes(const QStringList &args)
 {
@@ -78,34 +71,18 @@ Opcoes leOpcoes(const QStringList &args)
     return o;
 }
 
-// The suite INI named on the command line: its folder stands for the program folder.
-void usaIni(const QString &ini)
-{
-    const QFileInfo info(ini);
-    if (!info.isFile())
-        throw Erro(QStringLiteral("Arquivo de configuração não encontrado: \"%1\".").arg(ini));
-    if (info.fileName().compare(QLatin1String("VEXA.INI"), Qt::CaseInsensitive) != 0)
-        throw Erro(QStringLiteral("O arquivo de configuração da suíte deve se chamar VEXA.INI: \"%1\".").arg(ini));
-    definePastaPrograma(info.absolutePath());
-}
-
 } // namespace
 
 int comandoQuadro(const QStringList &argumentos)
 {
     const Opcoes o = leOpcoes(argumentos);
-    const QDate de = dataDe(o.de, "--de");
-    const QDate ate = dataDe(o.ate, "--ate");
+    const QDate de = dataDaOpcao(o.de, QStringLiteral("--de"));
+    const QDate ate = dataDaOpcao(o.ate, QStringLiteral("--ate"));
     usaIni(o.ini);
     QTextStream saida(stdout);
 
     fb::Conexao conexao;
-    try {
-        conexao.conecta(ConexaoBeforeConnect());
-    } catch (const ErroBaseNaoEncontrada &e) {
-        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem() + QLatin1Char('\n')
-                   + e.detalhe());
-    }
+    conectaPelaIni(conexao);
     if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
         saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(brasil::inteiro(acertados));
 

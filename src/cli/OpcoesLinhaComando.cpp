@@ -30,7 +30,8 @@ void conectaPelaIni(fb::Conexao &conexao)
     try {
         conexao.conecta(ConexaoBeforeConnect());
     } catch (const ErroBaseNaoEncontrada &e) {
-        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem());
+        throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem() + QLatin1Char('\n')
+                   + e.detalhe());
     }
 }
 

@@ -3,6 +3,9 @@
 #include "host/Erro.h"
 #include "host/Mensagens.h"
 
+#include <QDialog>
+#include <QTimer>
+
 namespace ensino {
 
 QString tituloAplicacao()
@@ -15,6 +18,16 @@ void mostraErro(Mensagens &mensagens, const std::exception &erro)
     const auto *nosso = dynamic_cast<const Erro *>(&erro);
     const QString texto = nosso ? nosso->mensagem() : QString::fromUtf8(erro.what());
     mensagens.aviso(tituloAplicacao(), texto, IconeMensagem::Erro);
+}
+
+void preparaOuFecha(QDialog &dialogo, Mensagens &mensagens, const std::function<void()> &prepara)
+{
+    try {
+        prepara();
+    } catch (const std::exception &e) {
+        mostraErro(mensagens, e);
+        QTimer::singleShot(0, &dialogo, &QDialog::reject);
+    }
 }
 
 } // namespace ensino

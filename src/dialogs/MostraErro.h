@@ -3,6 +3,9 @@
 // user (a database error, a refused run), with the application's title and the error icon.
 #include <QString>
 #include <exception>
+#include <functional>
+
+class QDialog;
 
 namespace ensino {
 
@@ -12,5 +15,8 @@ class Mensagens;
 QString tituloAplicacao();
 
 void mostraErro(Mensagens &mensagens, const std::exception &erro);
+
+// A dialog's own processing when it is shown: an error is shown and the dialog closes.
+void preparaOuFecha(QDialog &dialogo, Mensagens &mensagens, const std::function<void()> &prepara);
 
 } // namespace ensino

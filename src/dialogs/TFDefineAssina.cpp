@@ -17,9 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ensino {
@@ -70,7 +68,7 @@ QStringList TFDefineAssina::papeis()
 }
 
 TFDefineAssina::TFDefineAssina(fb::Conexao &conexao, Mensagens &mensagens, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TFormAnalytics(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lbTitulo(new QLabel(QStringLiteral("   DEFINIÇÕES DE ASSINATURAS PARA RELATÓRIOS"))), cboEmp(new QComboBox),
       BtnConfirma(new QPushButton(QStringLiteral("&Confirmar"))), BtnFecha(new QPushButton(QStringLiteral("Fecha&r"))),
       m_conexao(conexao), m_mensagens(mensagens)
@@ -131,17 +129,9 @@ TFDefineAssina::Painel TFDefineAssina::criaPainel(const QString &titulo)
     return p;
 }
 
-void TFDefineAssina::showEvent(QShowEvent *evento)
+void TFDefineAssina::aoMostrar()
 {
-    QDialog::showEvent(evento);
-    if (evento->spontaneous())
-        return;
-    try {
-        FormShow();
-    } catch (const std::exception &e) {
-        mostraErro(m_mensagens, e);
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
+    preparaOuFecha(*this, m_mensagens, [this] { FormShow(); });
 }
 
 void TFDefineAssina::FormShow()

@@ -2,9 +2,9 @@
 // The signature dialog: per entity (the consolidated view "0" first), which of the three signature
 // blocks print and what they say. A role of "Redefinir para:" fills a block from the entity's row of
 // TABEMPRESA; "&Confirmar" stores the whole signature set at once, "Fecha&r" leaves without saving.
+#include "dialogs/TFormAnalytics.h"
 #include "host/CdsAssinatura.h"
 
-#include <QDialog>
 #include <array>
 #include <optional>
 
@@ -22,7 +22,7 @@ class Conexao;
 }
 class Mensagens;
 
-class TFDefineAssina : public QDialog {
+class TFDefineAssina : public TFormAnalytics {
     Q_OBJECT
 public:
     // `conexao`: the main connection (TABEMPRESA and the stored signature set).
@@ -52,7 +52,7 @@ public:
     const QString &NOME_XML_ASSINATURA() const { return m_nomeXml; }
 
 protected:
-    void showEvent(QShowEvent *evento) override;
+    void aoMostrar() override;
 
 private:
     Painel criaPainel(const QString &titulo);

@@ -4,7 +4,7 @@
 #include "dialogs/MostraErro.h"
 #include "dialogs/TDateEditBox.h"
 #include "host/Mensagens.h"
-#include "run/FormatoBrasileiro.h"
+#include "host/FormatoBrasil.h"
 #include "run/JanelaEspera.h"
 #include "run/PlanilhaConsulta.h"
 
@@ -260,8 +260,8 @@ void TFrmConsultaContas::mostraResultado()
 {
     grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     const ResultadoConsulta &r = modelo->resultado();
-    lbTotal->setText(moedaBrasileira(r.total));
-    lbRegistros->setText(QStringLiteral("  ") + inteiroBrasileiro(qint64(r.linhas.size()))
+    lbTotal->setText(brasil::moeda(r.total));
+    lbRegistros->setText(QStringLiteral("  ") + brasil::inteiro(qint64(r.linhas.size()))
                          + QStringLiteral("  Registros Encontrados..."));
     btnExportar->setEnabled(!r.linhas.empty());
     if (!r.linhas.empty())
@@ -278,7 +278,7 @@ bool TFrmConsultaContas::exporta(const QString &caminho)
     }
     m_mensagens.aviso(QStringLiteral("Exportar"),
                       QStringLiteral("%1 registros exportados para \"%2\".")
-                          .arg(inteiroBrasileiro(modelo->rowCount()), QDir::toNativeSeparators(caminho)),
+                          .arg(brasil::inteiro(modelo->rowCount()), QDir::toNativeSeparators(caminho)),
                       IconeMensagem::Informacao);
     return true;
 }

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ensino {
@@ -145,12 +144,7 @@ void TFrmQuadroGeral::showEvent(QShowEvent *evento)
     QDialog::showEvent(evento);
     if (evento->spontaneous())
         return;
-    try {
-        FormShow();
-    } catch (const std::exception &e) {
-        mostraErro(m_mensagens, e);
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
+    preparaOuFecha(*this, m_mensagens, [this] { FormShow(); });
 }
 
 void TFrmQuadroGeral::FormShow()

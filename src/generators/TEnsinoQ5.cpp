@@ -4,24 +4,13 @@
 #include "generators/TEnsinoQ2.h"
 #include "run/Arredonda.h"
 #include "run/Leitura.h"
+#include "run/LinhasAplicacao.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
 namespace ensino {
 
 namespace {
-
-const QVector<DefCampo> kCamposA = {
-    {QStringLiteral("ORDEM"), TipoCampo::Inteiro},   {QStringLiteral("GRUPO"), TipoCampo::Texto, 80},
-    {QStringLiteral("SUBGRUPO"), TipoCampo::Texto, 80}, {QStringLiteral("TITULO"), TipoCampo::Texto, 80},
-    {QStringLiteral("VALOR1"), TipoCampo::Real},     {QStringLiteral("VALOR2"), TipoCampo::Real},
-};
-
-const QVector<DefCampo> kCamposB = {
-    {QStringLiteral("ORDEM"), TipoCampo::Inteiro},    {QStringLiteral("GRUPO"), TipoCampo::Texto, 80},
-    {QStringLiteral("COLUNA1"), TipoCampo::Texto, 80}, {QStringLiteral("COLUNA2"), TipoCampo::Texto, 80},
-    {QStringLiteral("VALOR1"), TipoCampo::Real},      {QStringLiteral("VALOR2"), TipoCampo::Real},
-};
 
 const QString kPrevTotal = QStringLiteral("TEnsinoQ5.PrevTotalFundeb");
 const QString kArrecTotal = QStringLiteral("TEnsinoQ5.ArrecTotalFundeb");
@@ -57,7 +46,7 @@ void TEnsinoQ5::GeraQuadroB(Leitura &Conexao, const ParametrosExecucao &p, Tabel
 
 void TEnsinoQ5::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
 {
-    cds.prepara(kCamposA);
+    cds.prepara(camposReceitas());
     TabelaLinhas q2;
     TEnsinoQ2::GeraQuadro(conexao, p, q2, p.TIPOQ2);
     const double pt = q2.soma(QStringLiteral("PREV_ATUAL"), kTransferencias);
@@ -87,7 +76,7 @@ void TEnsinoQ5::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
 
 void TEnsinoQ5::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
 {
-    cds.prepara(kCamposB);
+    cds.prepara(camposColunas());
     TabelaLinhas q1;
     TEnsinoQ1::GeraQuadro(conexao, p, q1);
     // row 61, the reductions of transfers: the retentions to the fund, negative

@@ -5,6 +5,7 @@
 #include "host/FbConsulta.h"
 #include "run/Arredonda.h"
 #include "run/Leitura.h"
+#include "run/LinhasAplicacao.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
@@ -160,22 +161,6 @@ const QVector<DefCampo> kCamposValor = {
     {QStringLiteral("VALOR"), TipoCampo::Real},
 };
 
-const QStringList kExecucao = {QStringLiteral("EMPENHADO"), QStringLiteral("LIQUIDADO"), QStringLiteral("PAGO")};
-
-QVector<DefCampo> camposB()
-{
-    QVector<DefCampo> c = {
-        {QStringLiteral("QUADRO"), TipoCampo::Inteiro},   {QStringLiteral("ORDEM"), TipoCampo::Inteiro},
-        {QStringLiteral("GRUPO"), TipoCampo::Texto, 255}, {QStringLiteral("SUBGRUPO"), TipoCampo::Texto, 255},
-        {QStringLiteral("TITULO"), TipoCampo::Texto, 255},
-    };
-    for (const QString &v : QStringList{QStringLiteral("DOTACAO")} + kExecucao) {
-        c.append({v, TipoCampo::Real});
-        c.append({v + QStringLiteral("_PER"), TipoCampo::Real});
-    }
-    return c;
-}
-
 void acrescentaValor(TabelaLinhas &cds, int ordem, const QString &titulo, double valor)
 {
     const int r = cds.acrescenta();
@@ -184,33 +169,17 @@ void acrescentaValor(TabelaLinhas &cds, int ordem, const QString &titulo, double
     cds.define(r, QStringLiteral("VALOR"), Arredonda(2, valor));
 }
 
-// The sums of a table B row: the appropriation (none on deductions and net lines) and the
-// committed, liquidated and paid amounts, unrounded.
-struct Somas {
-    std::optional<double> dotacao;
-    double execucao[3] = {0, 0, 0};
-};
-
-// A table B row: amounts rounded, each percentage of the total to apply from its own unrounded
-// sum; without a total to apply the percentages stay NULL.
+// A table B row; every percentage relates to the total to apply.
 void acrescentaB(TabelaLinhas &cds, int ordem, const QString &grupo, const QString &subgrupo, const QString &titulo,
-                 const Somas &s, double totalAplicar)
+                 const SomasAplicacao &s, double totalAplicar)
 {
-    const int r = cds.acrescenta();
-    cds.define(r, QStringLiteral("QUADRO"), 5);
-    cds.define(r, QStringLiteral("ORDEM"), ordem);
-    cds.define(r, QStringLiteral("GRUPO"), grupo);
-    cds.define(r, QStringLiteral("SUBGRUPO"), subgrupo);
-    cds.define(r, QStringLiteral("TITULO"), titulo);
-    auto coluna = [&](const QString &campo, double soma) {
-        cds.define(r, campo, Arredonda(2, soma));
-        if (totalAplicar != 0)
-            cds.define(r, campo + QStringLiteral("_PER"), Arredonda(2, soma / totalAplicar * 100));
-    };
-    if (s.dotacao)
-        coluna(QStringLiteral("DOTACAO"), *s.dotacao);
-    for (int i = 0; i < 3; ++i)
-        coluna(kExecucao[i], s.execucao[i]);
+    acrescentaAplicacao(cds,
+                        {{QStringLiteral("QUADRO"), 5},
+                         {QStringLiteral("ORDEM"), ordem},
+                         {QStringLiteral("GRUPO"), grupo},
+                         {QStringLiteral("SUBGRUPO"), subgrupo},
+                         {QStringLiteral("TITULO"), titulo}},
+                        s, {totalAplicar, totalAplicar});
 }
 
 } // namespace
@@ -265,31 +234,26 @@ void TEnsinoQ51::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinh
 
 void TEnsinoQ51::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
 {
-    cds.prepara(camposB());
+    cds.prepara(camposAplicacao());
     const double totalAplicar = TotalAplicar(conexao, p);
 
     TabelaLinhas q3;
     TEnsinoQ3::GeraQuadro(conexao, p, q3, QString());
-    for (const LinhaB &l : linhasB()) {
-        Somas s;
-        if (l.dotacao)
-            s.dotacao = q3.soma(QStringLiteral("ATUALIZADO"), *l.dotacao);
-        for (int i = 0; i < 3; ++i)
-            s.execucao[i] = q3.soma(kExecucao[i], l.execucao);
-        acrescentaB(cds, l.ordem, l.grupo, l.subgrupo, l.titulo, s, totalAplicar);
-    }
+    for (const LinhaB &l : linhasB())
+        acrescentaB(cds, l.ordem, l.grupo, l.subgrupo, l.titulo,
+                    somaAplicacao(q3, l.dotacao.value_or(QString()), l.execucao), totalAplicar);
 
     // Net lines from the rows above as stored (rounded), all taken before the first net line is added.
-    QVector<Somas> liquidas(kLinhasLiquidas.size());
-    for (qsizetype k = 0; k < kLinhasLiquidas.size(); ++k)
-        for (int i = 0; i < 3; ++i)
-            liquidas[k].execucao[i] =
-                cds.soma(kExecucao[i], kLinhasLiquidas[k].soma) - cds.soma(kExecucao[i], kLinhasLiquidas[k].subtrai);
+    const TabelaLinhas copia = cds.copia();
     const QString despesasLiquidas = QStringLiteral("DESPESAS LÍQUIDAS");
-    for (qsizetype k = 0; k < kLinhasLiquidas.size(); ++k)
-        acrescentaB(cds, kLinhasLiquidas[k].ordem, despesasLiquidas, QString(), kLinhasLiquidas[k].titulo, liquidas[k],
-                    totalAplicar);
-    conexao.guarda(kLiquidoEmpenhado, p, liquidas[0].execucao[0]);
+    double liquidoEmpenhado = 0;
+    for (const LinhaLiquida &l : kLinhasLiquidas) {
+        const SomasAplicacao liquida = diferencaAplicacao(copia, l.soma, l.subtrai);
+        if (l.ordem == 30)
+            liquidoEmpenhado = liquida.empenhado;
+        acrescentaB(cds, l.ordem, despesasLiquidas, QString(), l.titulo, liquida, totalAplicar);
+    }
+    conexao.guarda(kLiquidoEmpenhado, p, liquidoEmpenhado);
 }
 
 void TEnsinoQ51::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)

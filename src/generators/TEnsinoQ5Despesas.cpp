@@ -10,24 +10,6 @@ namespace ensino {
 
 namespace {
 
-const QVector<DefCampo> kCamposC = {
-    {QStringLiteral("QUADRO"), TipoCampo::Inteiro},       {QStringLiteral("ORDEM"), TipoCampo::Inteiro},
-    {QStringLiteral("GRUPO"), TipoCampo::Texto, 255},     {QStringLiteral("SUBGRUPO"), TipoCampo::Texto, 255},
-    {QStringLiteral("TITULO"), TipoCampo::Texto, 255},    {QStringLiteral("DOTACAO"), TipoCampo::Real},
-    {QStringLiteral("DOTACAO_PER"), TipoCampo::Real},     {QStringLiteral("EMPENHADO"), TipoCampo::Real},
-    {QStringLiteral("EMPENHADO_PER"), TipoCampo::Real},   {QStringLiteral("LIQUIDADO"), TipoCampo::Real},
-    {QStringLiteral("LIQUIDADO_PER"), TipoCampo::Real},   {QStringLiteral("PAGO"), TipoCampo::Real},
-    {QStringLiteral("PAGO_PER"), TipoCampo::Real},
-};
-
-const QVector<DefCampo> kCamposVaat = {
-    {QStringLiteral("QUADRO"), TipoCampo::Inteiro},     {QStringLiteral("ORDEM"), TipoCampo::Inteiro},
-    {QStringLiteral("TITULO"), TipoCampo::Texto, 255},  {QStringLiteral("EMPENHADO"), TipoCampo::Real},
-    {QStringLiteral("EMPENHADO_PER"), TipoCampo::Real}, {QStringLiteral("LIQUIDADO"), TipoCampo::Real},
-    {QStringLiteral("LIQUIDADO_PER"), TipoCampo::Real}, {QStringLiteral("PAGO"), TipoCampo::Real},
-    {QStringLiteral("PAGO_PER"), TipoCampo::Real},
-};
-
 // Conditions on the rows of the Quadro 3 table.
 const QString F = QStringLiteral("(FONGRUPO IN ('02','05'))");
 const QString S = QStringLiteral("(SUBFUNCAO IN ('361','365','366','367','368'))");
@@ -76,7 +58,7 @@ void TEnsinoQ5::GeraQuadroC(Leitura &Conexao, const ParametrosExecucao &p, Tabel
 
 void TEnsinoQ5::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
 {
-    cds.prepara(kCamposC);
+    cds.prepara(camposAplicacao());
     TabelaLinhas q3;
     TEnsinoQ3::GeraQuadro(conexao, p, q3, QString());
     const BasesAplicacao bases{PrevTotalFundeb(conexao, p), ArrecTotalFundeb(conexao, p)};
@@ -152,7 +134,7 @@ void TEnsinoQ5::geraVaat(Leitura &conexao, const ParametrosExecucao &p, TabelaLi
                          const QString &filtro)
 {
     const double arrecadado = ARRECADADO_VAAT(conexao, p);
-    cds.prepara(kCamposVaat);
+    cds.prepara(camposAplicacaoSemDotacao());
     TabelaLinhas q3;
     TEnsinoQ3::GeraQuadro(conexao, p, q3, QString());
     acrescentaAplicacao(cds, {{QStringLiteral("QUADRO"), 5}, {QStringLiteral("ORDEM"), 1}, {QStringLiteral("TITULO"), titulo}},

@@ -16,28 +16,6 @@ namespace ensino {
 
 namespace {
 
-const QVector<DefCampo> kCamposA = {
-    {QStringLiteral("ORDEM"), TipoCampo::Inteiro},      {QStringLiteral("GRUPO"), TipoCampo::Texto, 80},
-    {QStringLiteral("SUBGRUPO"), TipoCampo::Texto, 80}, {QStringLiteral("TITULO"), TipoCampo::Texto, 80},
-    {QStringLiteral("VALOR1"), TipoCampo::Real},        {QStringLiteral("VALOR2"), TipoCampo::Real},
-};
-
-const QVector<DefCampo> kCamposB = {
-    {QStringLiteral("ORDEM"), TipoCampo::Inteiro},     {QStringLiteral("GRUPO"), TipoCampo::Texto, 80},
-    {QStringLiteral("COLUNA1"), TipoCampo::Texto, 80}, {QStringLiteral("COLUNA2"), TipoCampo::Texto, 80},
-    {QStringLiteral("VALOR1"), TipoCampo::Real},       {QStringLiteral("VALOR2"), TipoCampo::Real},
-};
-
-const QVector<DefCampo> kCamposC = {
-    {QStringLiteral("QUADRO"), TipoCampo::Inteiro},     {QStringLiteral("ORDEM"), TipoCampo::Inteiro},
-    {QStringLiteral("GRUPO"), TipoCampo::Texto, 255},   {QStringLiteral("SUBGRUPO"), TipoCampo::Texto, 255},
-    {QStringLiteral("TITULO"), TipoCampo::Texto, 255},  {QStringLiteral("DOTACAO"), TipoCampo::Real},
-    {QStringLiteral("DOTACAO_PER"), TipoCampo::Real},   {QStringLiteral("EMPENHADO"), TipoCampo::Real},
-    {QStringLiteral("EMPENHADO_PER"), TipoCampo::Real}, {QStringLiteral("LIQUIDADO"), TipoCampo::Real},
-    {QStringLiteral("LIQUIDADO_PER"), TipoCampo::Real}, {QStringLiteral("PAGO"), TipoCampo::Real},
-    {QStringLiteral("PAGO_PER"), TipoCampo::Real},
-};
-
 const QString kPrevTotal = QStringLiteral("TEnsinoQ6.PrevTotalProprios");
 const QString kArrecTotal = QStringLiteral("TEnsinoQ6.ArrecTotalProprios");
 const QString kRetencoes = QStringLiteral("SEQ = 0061");
@@ -125,7 +103,7 @@ double TEnsinoQ6::ArrecTotalProprios(Leitura &conexao, const ParametrosExecucao 
 
 void TEnsinoQ6::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
 {
-    cds.prepara(kCamposA);
+    cds.prepara(camposReceitas());
     TabelaLinhas q1;
     TEnsinoQ1::GeraQuadro(conexao, p, q1);
     const QString impostos = QStringLiteral("RECEITAS DE IMPOSTOS");
@@ -165,7 +143,7 @@ void TEnsinoQ6::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
 
 void TEnsinoQ6::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
 {
-    cds.prepara(kCamposB);
+    cds.prepara(camposColunas());
     const int r = cds.acrescenta();
     cds.define(r, QStringLiteral("ORDEM"), 1);
     cds.define(r, QStringLiteral("GRUPO"), QStringLiteral("APLICAÇÃO MÍNIMA CONSTITUCIONAL"));
@@ -177,7 +155,7 @@ void TEnsinoQ6::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
 
 void TEnsinoQ6::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
 {
-    cds.prepara(kCamposC);
+    cds.prepara(camposAplicacao());
     const BasesAplicacao bases{PrevTotalProprios(conexao, p), ArrecTotalProprios(conexao, p)};
     auto acrescenta = [&](int ordem, const QString &grupo, const QString &subgrupo, const QString &titulo,
                           const SomasAplicacao &somas) {

@@ -13,6 +13,9 @@ namespace ensino::brasil {
 const QLocale &local();                        // Portuguese (Brazil)
 QString numero(double valor, int decimais);    // "1.234,56"
 QString inteiro(qint64 valor);                 // "1.000.000"
+// Exact amounts in centavos (NUMERIC sums): "-1.234,56", or "-1234,56" without thousands.
+QString centavos(qint64 centavos, bool milhares = true);
+QString moeda(qint64 centavos);                // "R$ 1.234,56", "-R$ 1.234,56"
 QString data(const QDate &data);               // "05/03/2024"; empty for an invalid date
 QString hora(const QTime &hora);               // "14:05:09"
 QChar separadorData();                         // '/'

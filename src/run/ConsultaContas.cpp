@@ -2,7 +2,7 @@
 
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
-#include "run/FormatoBrasileiro.h"
+#include "host/FormatoBrasil.h"
 #include "run/JuncoesDiario.h"
 
 #include <QHash>
@@ -115,9 +115,9 @@ const QString &LinhaConsulta::texto(int coluna) const
 QString LinhaConsulta::exibido(int coluna) const
 {
     if (coluna == DATAE)
-        return dataBrasileira(datae);
+        return brasil::data(datae);
     if (coluna == EMPENHADO)
-        return moedaBrasileira(empenhado);
+        return brasil::moeda(empenhado);
     return texto(coluna);
 }
 

@@ -1,9 +1,62 @@
 #include "run/LinhasAplicacao.h"
 
 #include "run/Arredonda.h"
-#include "run/TabelaLinhas.h"
 
 namespace ensino {
+
+namespace {
+
+QVector<DefCampo> amounts(bool comDotacao)
+{
+    QVector<DefCampo> c;
+    for (const char *v : {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"}) {
+        if (!comDotacao && QByteArray(v) == "DOTACAO")
+            continue;
+        c.append({QString::fromLatin1(v), TipoCampo::Real});
+        c.append({QString::fromLatin1(v) + QStringLiteral("_PER"), TipoCampo::Real});
+    }
+    return c;
+}
+
+} // namespace
+
+const QVector<DefCampo> &camposAplicacao()
+{
+    static const QVector<DefCampo> c = QVector<DefCampo>{
+        {QStringLiteral("QUADRO"), TipoCampo::Inteiro},   {QStringLiteral("ORDEM"), TipoCampo::Inteiro},
+        {QStringLiteral("GRUPO"), TipoCampo::Texto, 255}, {QStringLiteral("SUBGRUPO"), TipoCampo::Texto, 255},
+        {QStringLiteral("TITULO"), TipoCampo::Texto, 255}} + amounts(true);
+    return c;
+}
+
+const QVector<DefCampo> &camposAplicacaoSemDotacao()
+{
+    static const QVector<DefCampo> c = QVector<DefCampo>{{QStringLiteral("QUADRO"), TipoCampo::Inteiro},
+                                                         {QStringLiteral("ORDEM"), TipoCampo::Inteiro},
+                                                         {QStringLiteral("TITULO"), TipoCampo::Texto, 255}}
+        + amounts(false);
+    return c;
+}
+
+const QVector<DefCampo> &camposReceitas()
+{
+    static const QVector<DefCampo> c = {
+        {QStringLiteral("ORDEM"), TipoCampo::Inteiro},      {QStringLiteral("GRUPO"), TipoCampo::Texto, 80},
+        {QStringLiteral("SUBGRUPO"), TipoCampo::Texto, 80}, {QStringLiteral("TITULO"), TipoCampo::Texto, 80},
+        {QStringLiteral("VALOR1"), TipoCampo::Real},        {QStringLiteral("VALOR2"), TipoCampo::Real},
+    };
+    return c;
+}
+
+const QVector<DefCampo> &camposColunas()
+{
+    static const QVector<DefCampo> c = {
+        {QStringLiteral("ORDEM"), TipoCampo::Inteiro},     {QStringLiteral("GRUPO"), TipoCampo::Texto, 80},
+        {QStringLiteral("COLUNA1"), TipoCampo::Texto, 80}, {QStringLiteral("COLUNA2"), TipoCampo::Texto, 80},
+        {QStringLiteral("VALOR1"), TipoCampo::Real},       {QStringLiteral("VALOR2"), TipoCampo::Real},
+    };
+    return c;
+}
 
 SomasAplicacao somaAplicacao(const TabelaLinhas &despesas, const QString &filtroDotacao, const QString &filtroExecucao)
 {

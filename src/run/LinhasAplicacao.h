@@ -2,6 +2,8 @@
 // The lines of the statements of applications (FUNDEB, FUNDEF): sums of another statement's
 // appropriation and execution amounts over filter expressions, stored rounded, each with its
 // percentage of a base; and net lines computed from the rounded amounts already stored.
+#include "run/TabelaLinhas.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -10,7 +12,15 @@
 
 namespace ensino {
 
-class TabelaLinhas;
+// The tables of these statements: the lines of applications (QUADRO, ORDEM, GRUPO, SUBGRUPO,
+// TITULO and the appropriation, committed, liquidated and paid amounts, each with its _PER), the
+// same without groups and appropriation, the revenue lines (ORDEM, GRUPO, SUBGRUPO, TITULO,
+// VALOR1, VALOR2) and the lines of two captioned amounts (ORDEM, GRUPO, COLUNA1, COLUNA2, VALOR1,
+// VALOR2).
+const QVector<DefCampo> &camposAplicacao();
+const QVector<DefCampo> &camposAplicacaoSemDotacao();
+const QVector<DefCampo> &camposReceitas();
+const QVector<DefCampo> &camposColunas();
 
 struct SomasAplicacao {
     std::optional<double> dotacao; // none: the line has no appropriation (its cells stay NULL)

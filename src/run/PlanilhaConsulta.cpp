@@ -1,7 +1,7 @@
 #include "run/PlanilhaConsulta.h"
 
 #include "host/Erro.h"
-#include "run/FormatoBrasileiro.h"
+#include "host/FormatoBrasil.h"
 
 #include <QSaveFile>
 #include <QStringList>
@@ -39,9 +39,9 @@ QString linhaPlanilha(const LinhaConsulta &linha, QChar separador)
     QStringList celulas;
     for (int c = 0; c < ColunasConsulta; ++c) {
         if (c == DATAE)
-            celulas << dataBrasileira(linha.datae);
+            celulas << brasil::data(linha.datae);
         else if (c == EMPENHADO)
-            celulas << valorBrasileiro(linha.empenhado, false);
+            celulas << brasil::centavos(linha.empenhado, false);
         else
             celulas << celula(textoSemFormula(linha.texto(c)), separador);
     }

@@ -11,6 +11,8 @@
 #include "generators/TEnsinoQ5.h"
 #include "generators/TEnsinoQ51.h"
 #include "generators/TEnsinoQ6.h"
+#include "generators/TEnsinoQ7.h"
+#include "generators/TEnsinoQ8.h"
 #include "host/ArmazemXml.h"
 #include "host/CdsAssinatura.h"
 #include "host/Erro.h"
@@ -128,6 +130,10 @@ class TesteDemo : public QObject {
             TEnsinoQ5::GeraQuadroE(leitura, p, t);
         else if (quadro == QLatin1String("Q6C"))
             TEnsinoQ6::GeraQuadroC(leitura, p, t);
+        else if (quadro == QLatin1String("Q7V"))
+            TEnsinoQ7::GeraQuadro(leitura, p, t);
+        else if (quadro == QLatin1String("Q7"))
+            TEnsinoQ8::GeraQuadro(leitura, p, t);
         else if (quadro == QLatin1String("Q51A"))
             TEnsinoQ51::GeraQuadroA(leitura, p, t);
         else if (quadro == QLatin1String("Q51B"))
@@ -178,23 +184,14 @@ private Q_SLOTS:
 
         const QString bancos = QStringLiteral("((P.BALCO LIKE '111110200') OR (P.BALCO LIKE '1111106%') OR "
                                               "(P.BALCO LIKE '111111900') OR (P.BALCO LIKE '111113000'))");
-        const QString fontes7 = QStringLiteral(" AND (P.FONGRUPO IN ('91','92','93','94','95','97','98'))");
         QTest::newRow("Q4 conta única") << "(P.BALCO LIKE '1111106%') AND " + movimentoBanco << "31.03";
         QTest::newRow("Q4 outras contas bancárias") << "(P.BALCO LIKE '111111900') AND " + movimentoBanco << "31.12";
         QTest::newRow("Q4 contas vinculadas") << "(P.BALCO LIKE '111113000') AND " + movimentoBanco << "31.03";
         QTest::newRow("Q4 bancos: vínculo só na conta") << bancos + " AND P.VINGRUPO IS NULL AND C.VINGRUPO LIKE '2%'" << "31.03";
         QTest::newRow("Q4 CDB") << "(P.BALCO LIKE '111115004') AND " + movimentoBanco << "31.03";
-        QTest::newRow("Q8 saldos vinculados anteriores")
-            << "(P.BALCO LIKE '821110200') AND (P.IE < 2) AND (P.VINGRUPO IN ('200','210','220','230','240') OR "
-               "P.VINGRUPO LIKE '25%' OR P.VINGRUPO LIKE '26%')" + fontes7
-            << "31.03";
 
         QTest::newRow("Q6 G4 modalidade 91 admitida") << empenhado + " AND " + catec + " LIKE '3.3.91.39.44%'" << "31.03";
 
-        QTest::newRow("Q7 repasses decendiais")
-            << "(P.BALCO LIKE '8951102%') AND (P.IE > 3 AND P.IE < 33) AND (COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%') AND "
-               "(P.FONGRUPO IN ('01'))"
-            << "31.03";
         QTest::newRow("Q7 repasses ignorados") << "(P.BALCO LIKE '8951102%') AND (P.IE <= 3 OR P.IE >= 33)" << "31.12";
 
         QTest::newRow("lançamentos sem conta a acertar")
@@ -291,6 +288,9 @@ private Q_SLOTS:
             {"Q6 execução fundamental", "Q6C", "31.03", "ORDEM = 1", "EMPENHADO"},
             {"Q6 ganhos de aplicação infantil", "Q6C", "31.03", "ORDEM = 20", "EMPENHADO"},
             {"Q6 ganhos de aplicação fundamental", "Q6C", "31.03", "ORDEM = 10", "EMPENHADO"},
+            {"Q6 FUNDEB retido e não aplicado", "Q6C", "31.01", "ORDEM = 25", "PAGO"},
+            {"Q8 recursos vinculados arrecadados", "Q7V", "31.03", "SEQ = 1", "ARRECADADO"},
+            {"Q8 saldos vinculados anteriores", "Q7V", "31.03", "SEQ = 1", "SALDO_ANT"},
         };
         for (const auto &l : linhas)
             QTest::newRow(l.nome) << QString::fromLatin1(l.quadro) << QString::fromLatin1(l.fim)
@@ -305,6 +305,15 @@ private Q_SLOTS:
         const TabelaLinhas &t = tabela(quadro, fim);
         QVERIFY2(!t.filtra(filtro).isEmpty(), "nenhuma linha");
         QVERIFY2(t.soma(coluna, filtro) != 0.0, "soma nula");
+    }
+
+    // The ten-day transfers of the first quarter are booked: the estimate has a percentage to judge.
+    void repasseDecendial()
+    {
+        const TabelaLinhas &t = tabela(QStringLiteral("Q7"), QStringLiteral("31.03"));
+        QCOMPARE(t.linhas(), 4);
+        QVERIFY(t.texto(1, QStringLiteral("VALOR")) != QStringLiteral("0,00"));
+        QVERIFY(t.texto(2, QStringLiteral("VALOR")) != QStringLiteral("0,00 %"));
     }
 
     // Every figure Quadro 5.1 can have is in the first quarter of the demo year (the deduction and

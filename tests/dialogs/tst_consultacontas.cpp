@@ -9,7 +9,7 @@
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
 #include "host/MensagensGravadas.h"
-#include "run/FormatoBrasileiro.h"
+#include "host/FormatoBrasil.h"
 #include "run/JanelaEspera.h"
 #include "run/PlanilhaConsulta.h"
 #include "support/BancoTeste.h"
@@ -249,7 +249,7 @@ private Q_SLOTS:
             }
         }
         const ResultadoConsulta exibido = d->modelo->naOrdemExibida();
-        QCOMPARE(d->lbTotal->text(), moedaBrasileira(exibido.total)); // sorting does not change the total
+        QCOMPARE(d->lbTotal->text(), brasil::moeda(exibido.total)); // sorting does not change the total
 
         d->grid->clearSelection();
         d->grid->selectionModel()->select(d->modelo->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);

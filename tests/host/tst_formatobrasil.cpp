@@ -3,6 +3,7 @@
 #include "host/FormatoBrasil.h"
 
 #include <QtTest>
+#include <limits>
 
 using namespace ensino;
 
@@ -33,6 +34,33 @@ private Q_SLOTS:
         QFETCH(QString, obtido);
         QFETCH(QString, esperado);
         QCOMPARE(obtido, esperado);
+    }
+
+    // Exact amounts in centavos, to the largest integer.
+    void centavos_data()
+    {
+        QTest::addColumn<qint64>("centavos");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("semMilhares");
+        QTest::addColumn<QString>("moeda");
+        QTest::newRow("zero") << qint64(0) << "0,00" << "0,00" << "R$ 0,00";
+        QTest::newRow("cinco centavos") << qint64(5) << "0,05" << "0,05" << "R$ 0,05";
+        QTest::newRow("menos cinco centavos") << qint64(-5) << "-0,05" << "-0,05" << "-R$ 0,05";
+        QTest::newRow("mil") << qint64(100000) << "1.000,00" << "1000,00" << "R$ 1.000,00";
+        QTest::newRow("negativo com milhões") << qint64(-16598764526) << "-165.987.645,26" << "-165987645,26"
+                                              << "-R$ 165.987.645,26";
+        QTest::newRow("o menor inteiro") << std::numeric_limits<qint64>::min() << "-92.233.720.368.547.758,08"
+                                         << "-92233720368547758,08" << "-R$ 92.233.720.368.547.758,08";
+    }
+    void centavos()
+    {
+        QFETCH(qint64, centavos);
+        QFETCH(QString, valor);
+        QFETCH(QString, semMilhares);
+        QFETCH(QString, moeda);
+        QCOMPARE(brasil::centavos(centavos), valor);
+        QCOMPARE(brasil::centavos(centavos, false), semMilhares);
+        QCOMPARE(brasil::moeda(centavos), moeda);
     }
 };
 

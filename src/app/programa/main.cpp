@@ -3,6 +3,7 @@
 //
 // ENSINO_CAPTURA=<folder> runs the capture script (RoteiroCaptura.h) after the main window shows:
 // it walks through a Quadro 1 run, saves a picture of each step into the folder and ends.
+#include "analytics/TGoogleAnalyticsFactory.h"
 #include "app/AssinaturaNaTela.h"
 #include "app/EsperaNaTela.h"
 #include "app/MensagensCaixa.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
         mostraErro(mensagens, e);
         return 1;
     }
+    TGoogleAnalyticsFactory::DefineSessao(dm.getVEXA_Login(), dm.CADCLI->CIDADE(), dm.CADCLI->Estado());
 
     TFrmPrincipalEnsino principal(dm.Conexao, mensagens, app.arguments());
     if (!principal.FormCreate())
