@@ -122,8 +122,7 @@ int comandoIndices(const QStringList &argumentos)
 
     fb::Conexao conexao;
     conectaPelaIni(conexao);
-    if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
-        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(brasil::inteiro(acertados));
+    preparaExercicio(conexao, saida);
     const servico::Sessao sessao = servico::leSessao(conexao);
     if (!o.pdf.isEmpty())
         verificaDestinoSaida(o.pdf, TipoSaida::Pdf, conexao.parametros().banco, caminhoIniSuite());

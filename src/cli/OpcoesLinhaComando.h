@@ -3,6 +3,7 @@
 // folder stands for the program folder.
 #include <QDate>
 #include <QString>
+#include <QTextStream>
 
 namespace ensino {
 namespace fb {
@@ -18,5 +19,8 @@ QDate dataDaOpcao(const QString &texto, const QString &opcao);
 void usaIni(const QString &ini);
 // Connects as the desktop program does, from the INI given to usaIni.
 void conectaPelaIni(fb::Conexao &conexao);
+// Then prepares the year for the statements (the account repair), telling `saida` how many journal
+// entries got their account.
+void preparaExercicio(fb::Conexao &conexao, QTextStream &saida);
 
 } // namespace ensino::cli

@@ -122,8 +122,10 @@ TFrmIndicesEducacao::TFrmIndicesEducacao(fb::Conexao &conexao, Mensagens &mensag
 
     connect(btnApurar, &QPushButton::clicked, this, &TFrmIndicesEducacao::ApurarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TFrmIndicesEducacao::CancelarClick);
-    connect(btnPdf, &QPushButton::clicked, this, &TFrmIndicesEducacao::ExportarPdfClick);
-    connect(btnCsv, &QPushButton::clicked, this, &TFrmIndicesEducacao::ExportarCsvClick);
+    connect(btnPdf, &QPushButton::clicked, this,
+            [this] { exportaEscolhendo(QStringLiteral("pdf"), QStringLiteral("Arquivo PDF"), &TFrmIndicesEducacao::exportaPdf); });
+    connect(btnCsv, &QPushButton::clicked, this,
+            [this] { exportaEscolhendo(QStringLiteral("csv"), QStringLiteral("Planilha CSV"), &TFrmIndicesEducacao::exportaCsv); });
     resize(1280, 760);
 }
 
@@ -294,23 +296,13 @@ bool TFrmIndicesEducacao::exportaCsv(const QString &caminho)
     return true;
 }
 
-void TFrmIndicesEducacao::ExportarPdfClick()
+void TFrmIndicesEducacao::exportaEscolhendo(const QString &extensao, const QString &tipo,
+                                            bool (TFrmIndicesEducacao::*exporta)(const QString &))
 {
-    const QString nome = QStringLiteral("indices-%1.pdf").arg(m_ate.toString(QStringLiteral("dd-MM-yyyy")));
-    const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), nome,
-                                                         QStringLiteral("Arquivo PDF (*.pdf)"));
-    if (!caminho.isEmpty() && exportaPdf(caminho))
-        m_mensagens.aviso(QStringLiteral("Atenção"),
-                          QStringLiteral("Índices exportados para \"%1\".").arg(QDir::toNativeSeparators(caminho)),
-                          IconeMensagem::Informacao);
-}
-
-void TFrmIndicesEducacao::ExportarCsvClick()
-{
-    const QString nome = QStringLiteral("indices-%1.csv").arg(m_ate.toString(QStringLiteral("dd-MM-yyyy")));
-    const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), nome,
-                                                         QStringLiteral("Planilha CSV (*.csv)"));
-    if (!caminho.isEmpty() && exportaCsv(caminho))
+    const QString nome = QStringLiteral("indices-%1.%2").arg(m_ate.toString(QStringLiteral("dd-MM-yyyy")), extensao);
+    const QString caminho =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), nome, QStringLiteral("%1 (*.%2)").arg(tipo, extensao));
+    if (!caminho.isEmpty() && (this->*exporta)(caminho))
         m_mensagens.aviso(QStringLiteral("Atenção"),
                           QStringLiteral("Índices exportados para \"%1\".").arg(QDir::toNativeSeparators(caminho)),
                           IconeMensagem::Informacao);

@@ -61,8 +61,9 @@ private:
     void mostraPainel(const PontoIndices &painel);
     // The computation ended (done, failed or cancelled): the buttons as they were.
     void encerra(const QString &situacao);
-    void ExportarPdfClick();
-    void ExportarCsvClick();
+    // Asks where, then writes with `exporta` and says where it went.
+    void exportaEscolhendo(const QString &extensao, const QString &tipo,
+                           bool (TFrmIndicesEducacao::*exporta)(const QString &));
 
     fb::Conexao &m_conexao;
     Mensagens &m_mensagens;

@@ -1,12 +1,11 @@
 // "ensino indices" on the demo year: the figures it prints are those the panel computes, its PDF
 // page has the entity header, the period, the table and the chart, its CSV holds every index at
 // every date; bad options and refused targets end with a message and nothing written.
-#include "db/demo/AnoDemo.h"
-#include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
 #include "host/FormatoBrasil.h"
 #include "indices/TendenciaIndices.h"
 #include "printouts/ServicoQuadros.h"
+#include "support/AnoDemoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
@@ -49,11 +48,7 @@ class TesteEnsinoIndices : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        db::demo::OpcoesDemo o;
-        o.pasta = pasta.caminho(QStringLiteral("demo"));
-        o.lancamentos = db::demo::minimoDeLancamentos();
-        TESTE_SEM_ERRO(demo = db::demo::criaAnoDemo(o));
-        definePastaPrograma(QFileInfo(demo.ini).absolutePath());
+        TESTE_SEM_ERRO(demo = teste::criaAnoDemoMinimo(pasta.caminho(QStringLiteral("demo"))));
         // closed before the command runs: the embedded engine opens a file in one process at a time
         fb::Conexao c;
         c.conecta(teste::parametrosTeste(demo.banco));

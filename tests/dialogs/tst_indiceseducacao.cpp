@@ -2,15 +2,14 @@
 // the window goes on answering, fills the table with every verdict and the chart with every index
 // and its minimum, writes the PDF page and the CSV file; "Cancelar" frees the window at once and no
 // later point arrives; a failure of the computation is told in a message.
-#include "db/demo/AnoDemo.h"
 #include "dialogs/ApuracaoEmSegundoPlano.h"
 #include "dialogs/GraficoIndicesVista.h"
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmIndicesEducacao.h"
-#include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
 #include "host/FormatoBrasil.h"
 #include "host/MensagensGravadas.h"
+#include "support/AnoDemoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
@@ -46,11 +45,7 @@ class TesteIndicesEducacao : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        db::demo::OpcoesDemo o;
-        o.pasta = pasta.caminho(QStringLiteral("demo"));
-        o.lancamentos = db::demo::minimoDeLancamentos();
-        TESTE_SEM_ERRO(demo = db::demo::criaAnoDemo(o));
-        definePastaPrograma(QFileInfo(demo.ini).absolutePath());
+        TESTE_SEM_ERRO(demo = teste::criaAnoDemoMinimo(pasta.caminho(QStringLiteral("demo"))));
         conexao.conecta(teste::parametrosTeste(demo.banco));
     }
 

@@ -1,8 +1,6 @@
 // The indices at a period end are the lines the statements print (Quadros 5, 6, 7 and 8, run by
 // their report modules for the same period), month by month on the demo year; a zero base gives a
 // note and no verdict; a cancel stops the computation at once, between dates and inside one.
-#include "db/demo/AnoDemo.h"
-#include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
 #include "indices/ApuracaoInterrompida.h"
 #include "indices/Interrupcao.h"
@@ -14,6 +12,7 @@
 #include "report/ItemRotulo.h"
 #include "run/FormatoExibicao.h"
 #include "run/TabelaLinhas.h"
+#include "support/AnoDemoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -98,11 +97,7 @@ class TstApuracao : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        db::demo::OpcoesDemo o;
-        o.pasta = pasta.caminho(QStringLiteral("demo"));
-        o.lancamentos = db::demo::minimoDeLancamentos();
-        TESTE_SEM_ERRO(demo = db::demo::criaAnoDemo(o));
-        definePastaPrograma(QFileInfo(demo.ini).absolutePath());
+        TESTE_SEM_ERRO(demo = teste::criaAnoDemoMinimo(pasta.caminho(QStringLiteral("demo"))));
         fb::Conexao c;
         c.conecta(teste::parametrosTeste(demo.banco));
         TESTE_SEM_ERRO(sessao = servico::leSessao(c));
