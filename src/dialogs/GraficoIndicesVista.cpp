@@ -22,7 +22,9 @@ void GraficoIndicesVista::limpa()
     auto *grafico = new QChart;
     grafico->setTitle(QStringLiteral("Evolução mensal: % atingido de cada índice"));
     grafico->legend()->setAlignment(Qt::AlignRight);
-    setChart(grafico); // the view frees the chart it showed before
+    QChart *anterior = chart();
+    setChart(grafico); // the view owns the new chart and lets the old one go
+    delete anterior;
 }
 
 void GraficoIndicesVista::mostra(const GraficoTendencia &dados)

@@ -274,6 +274,8 @@ void TFrmIndicesEducacao::mostraPainel(const PontoIndices &painel)
 
 bool TFrmIndicesEducacao::exportaPdf(const QString &caminho)
 {
+    if (!exigeApuracaoCompleta())
+        return false;
     try {
         verificaDestinoSaida(caminho, TipoSaida::Pdf, m_conexao.parametros().banco, caminhoIniSuite());
         PaginaIndices(m_pontos, EntidadeImpressa::le(m_conexao), m_sessao->sufixoPlanilha).gravaPdf(caminho);
@@ -286,6 +288,8 @@ bool TFrmIndicesEducacao::exportaPdf(const QString &caminho)
 
 bool TFrmIndicesEducacao::exportaCsv(const QString &caminho)
 {
+    if (!exigeApuracaoCompleta())
+        return false;
     try {
         verificaDestinoSaida(caminho, TipoSaida::Csv, m_conexao.parametros().banco, caminhoIniSuite());
         gravaCsv(tabelaIndices(m_pontos), caminho);
@@ -294,6 +298,15 @@ bool TFrmIndicesEducacao::exportaCsv(const QString &caminho)
         return false;
     }
     return true;
+}
+
+bool TFrmIndicesEducacao::exigeApuracaoCompleta()
+{
+    if (m_completa)
+        return true;
+    m_mensagens.aviso(QStringLiteral("Atenção"), QStringLiteral("Apure os índices até o fim antes de exportá-los."),
+                      IconeMensagem::Aviso);
+    return false;
 }
 
 void TFrmIndicesEducacao::exportaEscolhendo(const QString &extensao, const QString &tipo,

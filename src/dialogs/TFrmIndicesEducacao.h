@@ -40,7 +40,8 @@ public:
     bool apurando() const { return m_apuracao != nullptr; }
     const QVector<PontoIndices> &pontos() const { return m_pontos; }
 
-    // Write the panel (PDF page) or the figures of every date (CSV); true when written.
+    // Write the panel (PDF page) or the figures of every date (CSV) of a computation that went to
+    // its end; true when written.
     bool exportaPdf(const QString &caminho);
     bool exportaCsv(const QString &caminho);
 
@@ -61,6 +62,8 @@ private:
     void mostraPainel(const PontoIndices &painel);
     // The computation ended (done, failed or cancelled): the buttons as they were.
     void encerra(const QString &situacao);
+    // Says so when no computation went to its end.
+    bool exigeApuracaoCompleta();
     // Asks where, then writes with `exporta` and says where it went.
     void exportaEscolhendo(const QString &extensao, const QString &tipo,
                            bool (TFrmIndicesEducacao::*exporta)(const QString &));

@@ -132,6 +132,11 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(dlg->pontos().size(), 1);
         QCOMPARE(mensagens.textos(), QStringList());
+        // a part of the trend is not exported
+        QVERIFY(!dlg->exportaCsv(pasta.caminho(QStringLiteral("parcial.csv"))));
+        QCOMPARE(mensagens.textos(), QStringList{QStringLiteral("Apure os índices até o fim antes de exportá-los.")});
+        QVERIFY(!QFile::exists(pasta.caminho(QStringLiteral("parcial.csv"))));
+        mensagens = MensagensGravadas();
     }
 
     void falhaDaApuracaoEmMensagem()
