@@ -10,7 +10,9 @@ pacotes=(
   firebird3.0-server-core        # the embedded engine (database files opened without a server)
   firebird3.0-utils              # isql-fb: creates the server's database user
   firebird3.0-server             # the Firebird server, for server-mode runs and tests
+  libxlsxwriter-dev zlib1g-dev   # writing the Excel workbooks; zlib also reads them back in tests
   poppler-utils                  # pdftotext/pdftoppm: reading back the PDFs in tests
+  qpdf                           # reading back the PDFs' bookmarks (and checking their structure) in tests
   fonts-liberation2 fonts-dejavu-core  # fonts of the printouts
   xvfb xauth                     # a display for the desktop program on machines without one
   locales                        # pt_BR.UTF-8, the locale of the demo and the tests

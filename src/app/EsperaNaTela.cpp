@@ -3,6 +3,7 @@
 #include "app/TfrmAguardeVista.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace ensino {
 
@@ -14,6 +15,13 @@ EsperaNaTela::EsperaNaTela() : m_janela(std::make_unique<TfrmAguardeVista>())
 }
 
 EsperaNaTela::~EsperaNaTela() = default;
+
+void EsperaNaTela::informa(const QString &texto)
+{
+    m_janela->lbMensagem->setText(texto);
+    m_janela->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void EsperaNaTela::instala()
 {

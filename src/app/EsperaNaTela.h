@@ -14,6 +14,9 @@ public:
     EsperaNaTela();
     ~EsperaNaTela() override;
 
+    // Shows the line under "Aguarde..." and lets the window paint it.
+    void informa(const QString &texto) override;
+
     // Installs it as the factory of the run frame's wait window.
     static void instala();
 

@@ -6,6 +6,7 @@
 #include "host/Erro.h"
 #include "run/DestinoSaida.h"
 #include "host/FormatoBrasil.h"
+#include "report/LivroPlanilha.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,6 +47,8 @@ TfrmVisualizacao::TfrmVisualizacao(RelatorioPreparado relatorio, const QString &
                      &TfrmVisualizacao::imprimir);
     barra->addAction(style()->standardIcon(QStyle::SP_DriveFDIcon), QStringLiteral("Exportar PDF"), this,
                      &TfrmVisualizacao::exportar);
+    barra->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Exportar Excel"), this,
+                     &TfrmVisualizacao::exportarExcel);
     barra->addSeparator();
     barra->addAction(style()->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Primeira"), this,
                      [this] { irPara(0); });
@@ -214,12 +217,16 @@ void TfrmVisualizacao::imprimir()
     pintor.end();
 }
 
-void TfrmVisualizacao::exportar()
+QString TfrmVisualizacao::caminhoDeExportacao(const QString &extensao, const QString &filtro)
 {
     const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString nome = QString(m_titulo).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".pdf");
-    const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), pasta + QLatin1Char('/') + nome,
-                                                         QStringLiteral("Arquivo PDF (*.pdf)"));
+    const QString nome = QString(m_titulo).replace(QLatin1Char(' '), QLatin1Char('_')) + extensao;
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), pasta + QLatin1Char('/') + nome, filtro);
+}
+
+void TfrmVisualizacao::exportar()
+{
+    const QString caminho = caminhoDeExportacao(QStringLiteral(".pdf"), QStringLiteral("Arquivo PDF (*.pdf)"));
     if (caminho.isEmpty())
         return;
     try {
@@ -233,6 +240,27 @@ void TfrmVisualizacao::exportaPdf(const QString &caminho) const
 {
     verificaDestinoSaida(caminho, TipoSaida::Pdf, m_banco, caminhoIniSuite());
     m_relatorio.gravaPdf(caminho, m_titulo);
+}
+
+void TfrmVisualizacao::exportarExcel()
+{
+    const QString caminho =
+        caminhoDeExportacao(QStringLiteral(".xlsx"), QStringLiteral("Planilha do Excel (*.xlsx)"));
+    if (caminho.isEmpty())
+        return;
+    try {
+        exportaPlanilha(caminho);
+    } catch (const std::exception &e) {
+        mostraErro(m_mensagens, e);
+    }
+}
+
+void TfrmVisualizacao::exportaPlanilha(const QString &caminho) const
+{
+    verificaDestinoSaida(caminho, TipoSaida::Planilha, m_banco, caminhoIniSuite());
+    LivroPlanilha livro;
+    livro.acrescenta(m_titulo, m_relatorio);
+    livro.grava(caminho);
 }
 
 } // namespace ensino

@@ -1,7 +1,8 @@
 #pragma once
 // The report preview: the prepared pages one under the other, with zoom, page navigation, printing
-// (the system's print dialog) and export to PDF. It opens maximised. The export refuses the year's
-// database and the suite INI as targets, and any existing file that is not a PDF (DestinoSaida.h).
+// (the system's print dialog), export to PDF and to an Excel workbook (the report's sheets). It opens
+// maximised. The exports refuse the year's database and the suite INI as targets, and any existing
+// file that is not of the kind written (DestinoSaida.h).
 #include "report/RelatorioPreparado.h"
 
 #include <QDialog>
@@ -36,6 +37,9 @@ public:
     void imprimir();
     void exportar();
     void exportaPdf(const QString &caminho) const;
+    void exportarExcel();
+    // The workbook's sheets are named after the preview's title ("QUADRO 5", "QUADRO 5 - cdsQ5A").
+    void exportaPlanilha(const QString &caminho) const;
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
@@ -44,6 +48,7 @@ private:
     void aplicaEscala();
     void atualizaNavegacao();
     void escolheZoom(int indice);
+    QString caminhoDeExportacao(const QString &extensao, const QString &filtro);
 
     RelatorioPreparado m_relatorio;
     QString m_titulo;

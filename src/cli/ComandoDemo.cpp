@@ -71,7 +71,8 @@ db::demo::OpcoesDemo leOpcoes(const QStringList &argumentos)
 }
 
 // Every statement available in this version, for the first quarter of the demo year: PDFs in
-// DIR/pdf and the row tables in DIR/csv.
+// DIR/pdf, the row tables in DIR/csv, and all of them as one package in DIR/pacote (the PDF with a
+// bookmark per statement and the workbook).
 void escreveQuadrosDoPrimeiroTrimestre(const db::demo::ResultadoDemo &r, int ano)
 {
     const QString pasta = QFileInfo(r.ini).absolutePath();
@@ -88,6 +89,12 @@ void escreveQuadrosDoPrimeiroTrimestre(const db::demo::ResultadoDemo &r, int ano
         if (resultado != 0)
             throw Erro(QStringLiteral("O %1 do ano de demonstração não foi gerado.").arg(quadros()[i].barraTitulo));
     }
+    const QString pacote = pasta + QStringLiteral("/pacote/Quadros-1T");
+    if (comandoPacote({QStringLiteral("--ini"), r.ini, QStringLiteral("--de"), de, QStringLiteral("--ate"), ate,
+                       QStringLiteral("--pdf"), pacote + QStringLiteral(".pdf"), QStringLiteral("--xlsx"),
+                       pacote + QStringLiteral(".xlsx")})
+        != 0)
+        throw Erro(QStringLiteral("O pacote de quadros do ano de demonstração não foi gerado."));
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "run/DestinoSaida.h"
 #include "run/ExportaCsv.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
@@ -22,36 +21,6 @@
 namespace ensino::cli {
 
 namespace {
-
-struct Opcoes {
-    QString ini, ate, pdf, csv;
-    bool mensal = false;
-};
-
-Opcoes leOpcoes(const QStringList &args)
-{
-    Opcoes o;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("--mensal")) {
-            o.mensal = true;
-            continue;
-        }
-        QString Opcoes::*campo = a == QLatin1String("--ini")   ? &Opcoes::ini
-                               : a == QLatin1String("--ate") ? &Opcoes::ate
-                               : a == QLatin1String("--pdf") ? &Opcoes::pdf
-                               : a == QLatin1String("--csv") ? &Opcoes::csv
-                                                             : nullptr;
-        if (!campo)
-            throw Erro(QStringLiteral("Opção desconhecida: %1").arg(a));
-        if (i + 1 >= args.size())
-            throw Erro(QStringLiteral("Falta o valor da opção %1.").arg(a));
-        o.*campo = args[++i];
-    }
-    if (o.ini.isEmpty() || o.ate.isEmpty())
-        throw Erro(QStringLiteral("Informe --ini e --ate."));
-    return o;
-}
 
 QString valor(double v)
 {
@@ -103,51 +72,50 @@ void imprimeTendencia(QTextStream &saida, const QVector<PontoIndices> &pontos)
     }
 }
 
-// The folder of an output file, created when missing.
-void criaPasta(const QString &arquivo)
-{
-    const QString pasta = QFileInfo(arquivo).absolutePath();
-    if (!QDir().mkpath(pasta))
-        throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
-}
-
 } // namespace
 
 int comandoIndices(const QStringList &argumentos)
 {
-    const Opcoes o = leOpcoes(argumentos);
-    const QDate ate = dataDaOpcao(o.ate, QStringLiteral("--ate"));
-    usaIni(o.ini);
+    const QHash<QString, QString> o =
+        leOpcoes(argumentos, {QStringLiteral("--ini"), QStringLiteral("--ate"), QStringLiteral("--pdf"), QStringLiteral("--csv")},
+                 {QStringLiteral("--mensal")});
+    const QString pdf = o.value(QStringLiteral("--pdf"));
+    const QString csv = o.value(QStringLiteral("--csv"));
+    if (o.value(QStringLiteral("--ini")).isEmpty() || o.value(QStringLiteral("--ate")).isEmpty())
+        throw Erro(QStringLiteral("Informe --ini e --ate."));
+    const QDate ate = dataDaOpcao(o.value(QStringLiteral("--ate")), QStringLiteral("--ate"));
+    const bool mensal = o.contains(QStringLiteral("--mensal"));
+    usaIni(o.value(QStringLiteral("--ini")));
     QTextStream saida(stdout);
 
     fb::Conexao conexao;
     conectaPelaIni(conexao);
     preparaExercicio(conexao, saida);
     const servico::Sessao sessao = servico::leSessao(conexao);
-    if (!o.pdf.isEmpty())
-        verificaDestinoSaida(o.pdf, TipoSaida::Pdf, conexao.parametros().banco, caminhoIniSuite());
-    if (!o.csv.isEmpty())
-        verificaDestinoSaida(o.csv, TipoSaida::Csv, conexao.parametros().banco, caminhoIniSuite());
+    if (!pdf.isEmpty())
+        verificaDestinoSaida(pdf, TipoSaida::Pdf, conexao.parametros().banco, caminhoIniSuite());
+    if (!csv.isEmpty())
+        verificaDestinoSaida(csv, TipoSaida::Csv, conexao.parametros().banco, caminhoIniSuite());
 
     QElapsedTimer relogio;
     relogio.start();
     const QVector<PontoIndices> pontos =
-        apuraTendencia(conexao, sessao, o.mensal ? datasDaTendencia(ate) : QVector<QDate>{ate});
+        apuraTendencia(conexao, sessao, mensal ? datasDaTendencia(ate) : QVector<QDate>{ate});
     const double segundos = relogio.nsecsElapsed() / 1e9;
 
     imprimePainel(saida, pontos.last());
-    if (o.mensal)
+    if (mensal)
         imprimeTendencia(saida, pontos);
     saida << QStringLiteral("Apurado em %1 s (%2 data(s)).\n").arg(brasil::numero(segundos, 2), brasil::inteiro(pontos.size()));
-    if (!o.pdf.isEmpty()) {
-        criaPasta(o.pdf);
-        PaginaIndices(pontos, EntidadeImpressa::le(conexao), sessao.sufixoPlanilha).gravaPdf(o.pdf);
-        saida << QStringLiteral("PDF: %1\n").arg(QFileInfo(o.pdf).absoluteFilePath());
+    if (!pdf.isEmpty()) {
+        criaPastaDe(pdf);
+        PaginaIndices(pontos, EntidadeImpressa::le(conexao), sessao.sufixoPlanilha).gravaPdf(pdf);
+        saida << QStringLiteral("PDF: %1\n").arg(QFileInfo(pdf).absoluteFilePath());
     }
-    if (!o.csv.isEmpty()) {
-        criaPasta(o.csv);
-        gravaCsv(tabelaIndices(pontos), o.csv);
-        saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(o.csv).absoluteFilePath());
+    if (!csv.isEmpty()) {
+        criaPastaDe(csv);
+        gravaCsv(tabelaIndices(pontos), csv);
+        saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(csv).absoluteFilePath());
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
 #include "cli/PerfilExecucao.h"
-#include "cli/SaidaPdf.h"
+#include "cli/SaidaArquivos.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
 #include "host/FormatoBrasil.h"
@@ -27,12 +27,12 @@ namespace {
 
 struct Opcoes {
     int indice = -1;
-    QString ini, de, ate, pdf, csv;
-    int unidade = 1;
+    QString ini, de, ate, pdf, xlsx, csv;
+    int unidade = 0; // the run dialog's unit index
     bool perfil = false;
 };
 
-Opcoes leOpcoes(const QStringList &args)
+Opcoes opcoesDoQuadro(const QStringList &args)
 {
     Opcoes o;
     if (args.isEmpty())
@@ -40,34 +40,22 @@ Opcoes leOpcoes(const QStringList &args)
     o.indice = indiceQuadro(args.first());
     if (o.indice < 0)
         throw Erro(QStringLiteral("Quadro desconhecido: \"%1\" (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).").arg(args.first()));
-    for (int i = 1; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("--perfil")) {
-            o.perfil = true;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            throw Erro(QStringLiteral("Falta o valor da opção %1.").arg(a));
-        const QString v = args[++i];
-        if (a == QLatin1String("--ini"))
-            o.ini = v;
-        else if (a == QLatin1String("--de"))
-            o.de = v;
-        else if (a == QLatin1String("--ate"))
-            o.ate = v;
-        else if (a == QLatin1String("--pdf"))
-            o.pdf = v;
-        else if (a == QLatin1String("--csv"))
-            o.csv = v;
-        else if (a == QLatin1String("--unidade")) {
-            if (v != QLatin1String("1") && v != QLatin1String("1000"))
-                throw Erro(QStringLiteral("Unidade inválida: \"%1\" (use 1 ou 1000).").arg(v));
-            o.unidade = v.toInt();
-        } else
-            throw Erro(QStringLiteral("Opção desconhecida: %1").arg(a));
-    }
+    const QHash<QString, QString> v = leOpcoes(args.mid(1),
+                                                    {QStringLiteral("--ini"), QStringLiteral("--de"), QStringLiteral("--ate"),
+                                                     QStringLiteral("--pdf"), QStringLiteral("--xlsx"), QStringLiteral("--csv"),
+                                                     QStringLiteral("--unidade")},
+                                                    {QStringLiteral("--perfil")});
+    o.ini = v.value(QStringLiteral("--ini"));
+    o.de = v.value(QStringLiteral("--de"));
+    o.ate = v.value(QStringLiteral("--ate"));
+    o.pdf = v.value(QStringLiteral("--pdf"));
+    o.xlsx = v.value(QStringLiteral("--xlsx"));
+    o.csv = v.value(QStringLiteral("--csv"));
+    o.unidade = unidadeDaOpcao(v.value(QStringLiteral("--unidade")));
+    o.perfil = v.contains(QStringLiteral("--perfil"));
     if (o.ini.isEmpty() || o.de.isEmpty() || o.ate.isEmpty())
         throw Erro(QStringLiteral("Informe --ini, --de e --ate."));
+    exigeArquivosDistintos(o.pdf, o.xlsx);
     return o;
 }
 
@@ -75,7 +63,7 @@ Opcoes leOpcoes(const QStringList &args)
 
 int comandoQuadro(const QStringList &argumentos)
 {
-    const Opcoes o = leOpcoes(argumentos);
+    const Opcoes o = opcoesDoQuadro(argumentos);
     const QDate de = dataDaOpcao(o.de, QStringLiteral("--de"));
     const QDate ate = dataDaOpcao(o.ate, QStringLiteral("--ate"));
     usaIni(o.ini);
@@ -95,16 +83,17 @@ int comandoQuadro(const QStringList &argumentos)
     for (TabelaLinhas *t : o.csv.isEmpty() ? QList<TabelaLinhas *>() : modulo->tabelas())
         verificaDestinoSaida(QDir(o.csv).filePath(t->nome() + QStringLiteral(".csv")), TipoSaida::Csv,
                              conexao.parametros().banco, caminhoIniSuite());
-    std::optional<SaidaPdf> pdf;
-    if (!o.pdf.isEmpty()) {
+    if (!o.pdf.isEmpty())
         verificaDestinoSaida(o.pdf, TipoSaida::Pdf, conexao.parametros().banco, caminhoIniSuite());
-        const QString pastaPdf = QFileInfo(o.pdf).absolutePath();
-        if (!QDir().mkpath(pastaPdf))
-            throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaPdf));
-        pdf.emplace(o.pdf, quadro.barraTitulo);
-        modulo->defineSaida(&*pdf);
-    }
-    modulo->grUnidIndex = o.unidade == 1000 ? 1 : 0;
+    if (!o.xlsx.isEmpty())
+        verificaDestinoSaida(o.xlsx, TipoSaida::Planilha, conexao.parametros().banco, caminhoIniSuite());
+    for (const QString &arquivo : {o.pdf, o.xlsx})
+        if (!arquivo.isEmpty())
+            criaPastaDe(arquivo);
+    SaidaArquivos arquivos(o.pdf, o.xlsx, quadro.barraTitulo);
+    if (!o.pdf.isEmpty() || !o.xlsx.isEmpty())
+        modulo->defineSaida(&arquivos);
+    modulo->grUnidIndex = o.unidade;
     // Never asks about signatures: what prints without them is said on the error output.
     defineInteracaoAssinatura({{}, [](const QString &texto) { QTextStream(stderr) << texto << '\n'; }});
 
@@ -116,9 +105,12 @@ int comandoQuadro(const QStringList &argumentos)
     modulo->imprime(o.de, o.ate, de, ate, true);
     const double segundos = relogio.nsecsElapsed() / 1e9;
     saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, brasil::numero(segundos, 2));
-    if (pdf)
+    if (!o.pdf.isEmpty())
         saida << QStringLiteral("; PDF com %1 página(s): %2")
-                     .arg(brasil::inteiro(pdf->paginas()), QFileInfo(o.pdf).absoluteFilePath());
+                     .arg(brasil::inteiro(arquivos.paginas()), QFileInfo(o.pdf).absoluteFilePath());
+    if (!o.xlsx.isEmpty())
+        saida << QStringLiteral("; planilha com %1 folha(s): %2")
+                     .arg(brasil::inteiro(arquivos.folhas()), QFileInfo(o.xlsx).absoluteFilePath());
     saida << '\n';
 
     if (!o.csv.isEmpty()) {

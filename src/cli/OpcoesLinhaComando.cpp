@@ -5,9 +5,50 @@
 #include "host/FormatoBrasil.h"
 #include "printouts/ServicoQuadros.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace ensino::cli {
+
+QHash<QString, QString> leOpcoes(const QStringList &args, const QStringList &valores, const QStringList &bandeiras)
+{
+    QHash<QString, QString> lidas;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (bandeiras.contains(a)) {
+            lidas.insert(a, QStringLiteral("1"));
+            continue;
+        }
+        if (!valores.contains(a))
+            throw Erro(QStringLiteral("Opção desconhecida: %1").arg(a));
+        if (i + 1 >= args.size())
+            throw Erro(QStringLiteral("Falta o valor da opção %1.").arg(a));
+        lidas.insert(a, args[++i]);
+    }
+    return lidas;
+}
+
+int unidadeDaOpcao(const QString &texto)
+{
+    if (texto.isEmpty() || texto == QLatin1String("1"))
+        return 0;
+    if (texto == QLatin1String("1000"))
+        return 1;
+    throw Erro(QStringLiteral("Unidade inválida: \"%1\" (use 1 ou 1000).").arg(texto));
+}
+
+void exigeArquivosDistintos(const QString &pdf, const QString &planilha)
+{
+    if (!pdf.isEmpty() && !planilha.isEmpty() && QFileInfo(pdf).absoluteFilePath() == QFileInfo(planilha).absoluteFilePath())
+        throw Erro(QStringLiteral("O mesmo arquivo foi dado para --pdf e --xlsx: \"%1\". Dê um nome a cada um.").arg(pdf));
+}
+
+void criaPastaDe(const QString &arquivo)
+{
+    const QString pasta = QFileInfo(arquivo).absolutePath();
+    if (!QDir().mkpath(pasta))
+        throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
+}
 
 QDate dataDaOpcao(const QString &texto, const QString &opcao)
 {

@@ -2,7 +2,9 @@
 // What the subcommands share: dates given as options and the suite INI named with --ini, whose
 // folder stands for the program folder.
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 namespace ensino {
@@ -13,8 +15,18 @@ class Conexao;
 
 namespace ensino::cli {
 
+// Options given as "--nome valor" (`valores`) and flags given alone (`bandeiras`, read as "1"): the
+// values by option name. Raises Erro for any other option and for an option without its value.
+QHash<QString, QString> leOpcoes(const QStringList &args, const QStringList &valores, const QStringList &bandeiras = {});
 // dd/mm/aaaa; raises Erro naming the option otherwise.
 QDate dataDaOpcao(const QString &texto, const QString &opcao);
+// --unidade: "1" or "1000" (1 when not given); raises Erro otherwise. Returns the run dialog's unit
+// index (0 = R$ 1, 1 = R$ 1000).
+int unidadeDaOpcao(const QString &texto);
+// A PDF and a workbook given as the same file: raises Erro.
+void exigeArquivosDistintos(const QString &pdf, const QString &planilha);
+// Creates the folder of an output file; raises Erro naming it when it cannot be made.
+void criaPastaDe(const QString &arquivo);
 // Raises Erro when the file is missing or is not called VEXA.INI.
 void usaIni(const QString &ini);
 // Connects as the desktop program does, from the INI given to usaIni.

@@ -17,7 +17,9 @@ int uso()
         "Uso:\n"
         "  ensino demo [--pasta DIR] [--ano AAAA] [--lancamentos N] [--semente S] [--substituir]\n"
         "  ensino quadro <1|2|3|4|5|5.1|6|7|8> --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa\n"
-        "                [--unidade 1|1000] [--pdf ARQUIVO] [--csv PASTA] [--perfil]\n"
+        "                [--unidade 1|1000] [--pdf ARQUIVO] [--xlsx ARQUIVO] [--csv PASTA] [--perfil]\n"
+        "  ensino pacote --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa [--unidade 1|1000]\n"
+        "                [--quadros 1,2,...] --pdf ARQUIVO [--xlsx ARQUIVO]\n"
         "  ensino consulta --ini ARQUIVO [--conta C] [--categoria C] [--de dd/mm/aaaa --ate dd/mm/aaaa]\n"
         "                [--funcao N] [--subfuncao N[-M]] [--fonte F] [--vingrupo G] [--vincodigo V]\n"
         "                [--csv ARQUIVO] [--tempo]\n"
@@ -60,6 +62,8 @@ int main(int argc, char *argv[])
             return ensino::cli::comandoConsulta(args);
         if (comando == QLatin1String("indices"))
             return ensino::cli::comandoIndices(args);
+        if (comando == QLatin1String("pacote"))
+            return ensino::cli::comandoPacote(args);
     } catch (const ensino::Erro &e) {
         QTextStream(stderr) << e.mensagem() << '\n';
         return 1;

@@ -52,8 +52,14 @@ TFrmImprime::TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelato
                                 .arg(enderecoPlanilha().toHtmlEscaped()));
     link->setObjectName(QStringLiteral("lbDownload"));
     link->setOpenExternalLinks(true);
+    auto *pacote = new QPushButton(QStringLiteral("Gerar Pacote"));
+    pacote->setObjectName(QStringLiteral("btnPacote"));
+    pacote->setToolTip(QStringLiteral("Gera os quadros marcados (todos, se nenhum estiver marcado) num só PDF, com "
+                                      "um marcador por quadro, e se quiser numa planilha do Excel"));
+    connect(pacote, &QPushButton::clicked, this, &TFrmImprime::GerarPacoteClick);
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(ajuda);
+    rodape->addWidget(pacote);
     rodape->addSpacing(12);
     rodape->addWidget(link);
     rodape->addStretch();
@@ -70,17 +76,48 @@ TFrmImprime::~TFrmImprime()
 
 bool TFrmImprime::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == ListView1->viewport() && evento->type() == QEvent::MouseButtonPress)
+        m_marcadosAoPressionar = marcados();
     if (objeto == ListView1->viewport() && evento->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
-        // After the list has handled the click (selection, check box).
-        QTimer::singleShot(0, this, &TFrmImprime::ListView1Click);
+        // After the list has handled the click (selection, check box); a click that changed a check
+        // box only chose statements.
+        QTimer::singleShot(0, this, [this] {
+            if (marcados() == m_marcadosAoPressionar)
+                ListView1Click();
+        });
     return QWidget::eventFilter(objeto, evento);
+}
+
+QList<int> TFrmImprime::marcados() const
+{
+    QList<int> linhas;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
+            linhas.append(i);
+    return linhas;
 }
 
 void TFrmImprime::ListView1Click()
 {
     if (QTreeWidgetItem *atual = ListView1->currentItem(); atual && atual->isSelected())
         atual->setCheckState(0, Qt::Checked);
+    const QList<int> linhas = marcados();
+    abreDialogo(linhas.size() > 1 ? linhas : QList<int>(), linhas.value(0, -1));
+}
+
+void TFrmImprime::GerarPacoteClick()
+{
+    QList<int> linhas = marcados();
+    if (linhas.isEmpty())
+        for (int i = 0; i < quadros().size(); ++i)
+            if (quadros()[i].disponivel())
+                linhas.append(i);
+    abreDialogo(linhas, -1);
+}
+
+void TFrmImprime::abreDialogo(const QList<int> &pacote, int tag)
+{
     delete m_dialogo;
     m_dialogo = new TFrmQuadroGeral(m_conexao, m_mensagens, m_saida, this);
     const auto depois = qScopeGuard([this] {
@@ -88,11 +125,9 @@ void TFrmImprime::ListView1Click()
             ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
         delete m_dialogo;
     });
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked) {
-            m_dialogo->setTag(i);
-            break;
-        }
+    if (tag >= 0)
+        m_dialogo->setTag(tag);
+    m_dialogo->definePacote(pacote);
     m_dialogo->exec();
 }
 

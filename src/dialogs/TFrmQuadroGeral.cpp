@@ -2,6 +2,7 @@
 
 #include "dialogs/MostraAjuda.h"
 #include "dialogs/MostraErro.h"
+#include "dialogs/PacoteNaTela.h"
 #include "dialogs/TDateEditBox.h"
 #include "host/Erro.h"
 #include "host/FbConexao.h"
@@ -14,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace ensino {
@@ -66,6 +69,7 @@ TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, Sai
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       lbTitulo(new QLabel), cbMesRef(new QComboBox), evDataIni(caixaData()), evDataFim(caixaData()),
       grUnid(new QButtonGroup(this)), ckNovoLayout(new QCheckBox(QStringLiteral("Imprimir utilizando o novo Layout do dia: 17/05/2023"))),
+      ckPlanilha(new QCheckBox(QStringLiteral("Gravar também a planilha do Excel (.xlsx)"))),
       btnAjuda(new QPushButton(QStringLiteral("Ajuda"))), BtnImprimir(new QPushButton(QStringLiteral("&Imprimir"))),
       btnSair(new QPushButton(QStringLiteral("Sair"))), m_conexao(conexao), m_mensagens(mensagens), m_saida(saida)
 {
@@ -128,6 +132,7 @@ TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, Sai
     principal->addWidget(grupo(QStringLiteral("Por Período"), periodo));
     principal->addWidget(grupo(QStringLiteral("Valores em"), unidade));
     principal->addWidget(ckNovoLayout);
+    principal->addWidget(ckPlanilha);
     principal->addLayout(botoes);
     setFixedSize(sizeHint().expandedTo(QSize(480, 360)));
 }
@@ -152,7 +157,19 @@ void TFrmQuadroGeral::FormShow()
     const servico::Sessao sessao = servico::leSessao(m_conexao);
     m_exercicio = sessao.exercicio;
     m_modulo.reset();
-    ckNovoLayout->setVisible(m_tag == 0 || m_tag == 1);
+    ckNovoLayout->setVisible(m_pacote.isEmpty() && (m_tag == 0 || m_tag == 1));
+    ckPlanilha->setVisible(!m_pacote.isEmpty());
+    if (!m_pacote.isEmpty()) {
+        QStringList numeros;
+        for (int i : m_pacote)
+            numeros << quadros().at(i).numero;
+        const QString ultimo = numeros.size() > 1 ? numeros.takeLast() : QString();
+        lbTitulo->setText(QStringLiteral("Pacote de Quadros do Período\nQuadros ") + numeros.join(QStringLiteral(", "))
+                          + (ultimo.isEmpty() ? QString() : QStringLiteral(" e ") + ultimo));
+        setWindowTitle(QStringLiteral("PACOTE DE QUADROS"));
+        m_topicoAjuda.clear();
+        return;
+    }
 
     const DescricaoQuadro &quadro = quadros().at(m_tag);
     lbTitulo->setText(textoDoTitulo(quadro));
@@ -184,6 +201,10 @@ void TFrmQuadroGeral::BtnImprimirClick()
         evDataIni->setFocus();
         return;
     }
+    if (!m_pacote.isEmpty()) {
+        imprimePacote();
+        return;
+    }
     if (!m_modulo) {
         m_mensagens.aviso(QStringLiteral("Atenção"),
                           QStringLiteral("O %1 ainda não está disponível nesta versão do Módulo de Ensino.")
@@ -197,6 +218,19 @@ void TFrmQuadroGeral::BtnImprimirClick()
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);
     }
+}
+
+void TFrmQuadroGeral::imprimePacote()
+{
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString pdf = QFileDialog::getSaveFileName(this, QStringLiteral("Gravar o Pacote de Quadros"),
+                                                     pasta + QLatin1Char('/') + nomeDoPacote(evDataIni->Date(), evDataFim->Date()),
+                                                     QStringLiteral("Arquivo PDF (*.pdf)"));
+    if (pdf.isEmpty())
+        return;
+    executaPacote(m_conexao, m_mensagens,
+                  {m_pacote, evDataIni->DateText(), evDataFim->DateText(), evDataIni->Date(), evDataFim->Date(),
+                   grUnidIndex(), pdf, ckPlanilha->isChecked()});
 }
 
 } // namespace ensino

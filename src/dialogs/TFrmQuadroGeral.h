@@ -1,7 +1,8 @@
 #pragma once
 // The run dialog of one statement: the period (a quarter of the financial year, or two dates), the
 // unit of the figures, and "&Imprimir", which hands them to the statement's report module. It stays
-// open for further runs; its report module lives as long as it does.
+// open for further runs; its report module lives as long as it does. For several statements checked
+// in the list it runs their package instead (PacoteNaTela.h): "&Imprimir" asks where the PDF goes.
 #include <QDialog>
 
 #include <memory>
@@ -33,6 +34,9 @@ public:
     // The statement number, 0 to 8 (the position in the statement list).
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    // The statements of a package (positions in the list); none for one statement's run.
+    void definePacote(const QList<int> &indices) { m_pacote = indices; }
+    const QList<int> &pacote() const { return m_pacote; }
 
     int FClienteExercicio() const { return m_exercicio; }
     const QString &FHelpTopic() const { return m_topicoAjuda; }
@@ -45,6 +49,7 @@ public:
     TDateEditBox *evDataFim;
     QButtonGroup *grUnid;
     QCheckBox *ckNovoLayout;
+    QCheckBox *ckPlanilha; // package only: the workbook beside the PDF
     QPushButton *btnAjuda;
     QPushButton *BtnImprimir;
     QPushButton *btnSair;
@@ -56,11 +61,13 @@ private:
     void FormShow();
     void cbMesRefChange(int indice);
     void BtnImprimirClick();
+    void imprimePacote();
 
     fb::Conexao &m_conexao;
     Mensagens &m_mensagens;
     SaidaRelatorio *m_saida;
     int m_tag = 0;
+    QList<int> m_pacote;
     int m_exercicio = 0;
     QString m_topicoAjuda;
     std::unique_ptr<ModuloRelatorio> m_modulo;

@@ -53,41 +53,63 @@ void ModuloRelatorio::RelatorioBeforePrint()
     passoAssinatura(_Conn, m_empresa, m_assinaturas);
 }
 
-bool ModuloRelatorio::imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
-                              const QDate &dataFimDate, bool imprimir)
+void ModuloRelatorio::confereDiario(const QDate &dataFimDate)
 {
-    const Perfil p = perfil();
-    std::unique_ptr<JanelaEspera> espera;
-    if (p.espera == MomentoEspera::AntesDaVerificacao)
-        espera = mostraEspera();
-
     const QString falha = mensagemDiarioIncompleto(_Conn, dataFimDate);
     if (!falha.isEmpty())
         throw Erro(falha);
-    if (p.normalizaRectab)
+    if (perfil().normalizaRectab)
         normalizaRectab(_Conn);
-    if (p.espera == MomentoEspera::AposVerificacao)
-        espera = mostraEspera();
+}
 
-    const ParametrosExecucao parametros =
-        ParametrosExecucao::de(m_exercicio, dataIniDate, dataFimDate, grUnidIndex, m_tipoQ2);
-    if (p.espera == MomentoEspera::AposParametros)
-        espera = mostraEspera();
+ParametrosExecucao ModuloRelatorio::parametros(const QDate &dataIniDate, const QDate &dataFimDate) const
+{
+    return ParametrosExecucao::de(m_exercicio, dataIniDate, dataFimDate, grUnidIndex, m_tipoQ2);
+}
 
+void ModuloRelatorio::geraTabelas(Leitura &leitura, const ParametrosExecucao &p)
+{
     for (TabelaLinhas *t : tabelas())
         if (t->aberta())
             t->esvazia();
+    gera(leitura, p);
+}
+
+void ModuloRelatorio::definePeriodo(const QString &dataIniText, const QString &dataFimText)
+{
+    m_entidade.ppPeriodo->defineTexto(QStringLiteral("Período: ") + dataIniText + QStringLiteral("  até  ") + dataFimText);
+}
+
+void ModuloRelatorio::imprimeRelatorio()
+{
+    if (!m_saida)
+        return;
+    m_entidade.preenche(EntidadeImpressa::le(_Conn));
+    m_saida->imprime(m_relatorio);
+}
+
+bool ModuloRelatorio::imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
+                              const QDate &dataFimDate, bool imprimir)
+{
+    const MomentoEspera momento = perfil().espera;
+    std::unique_ptr<JanelaEspera> espera;
+    if (momento == MomentoEspera::AntesDaVerificacao)
+        espera = mostraEspera();
+    confereDiario(dataFimDate);
+    if (momento == MomentoEspera::AposVerificacao)
+        espera = mostraEspera();
+    const ParametrosExecucao p = parametros(dataIniDate, dataFimDate);
+    if (momento == MomentoEspera::AposParametros)
+        espera = mostraEspera();
     {
         Leitura leitura(_Conn);
-        gera(leitura, parametros);
+        geraTabelas(leitura, p);
     }
     espera.reset();
 
-    m_entidade.ppPeriodo->defineTexto(QStringLiteral("Período: ") + dataIniText + QStringLiteral("  até  ") + dataFimText);
-    if (imprimir && m_saida) {
-        m_entidade.preenche(EntidadeImpressa::le(_Conn));
-        m_saida->imprime(m_relatorio);
-    }
+    definePeriodo(dataIniText, dataFimText);
+    if (imprimir)
+        imprimeRelatorio();
     return true;
 }
 

@@ -44,6 +44,18 @@ public:
     bool imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
                  const QDate &dataFimDate, bool imprimir);
 
+    // The steps of `imprime`, for a run of several modules within one reading (PacoteQuadros.h).
+    // Before the reading: the journal check (raises Erro with its message) and what the statement
+    // changes in the database first.
+    void confereDiario(const QDate &dataFimDate);
+    // The run parameters of the period in the module's unit and session.
+    ParametrosExecucao parametros(const QDate &dataIniDate, const QDate &dataFimDate) const;
+    // Within the reading: the generators into the emptied row tables.
+    void geraTabelas(Leitura &leitura, const ParametrosExecucao &p);
+    // After it: the period label, then the report to the output (with the entity's header).
+    void definePeriodo(const QString &dataIniText, const QString &dataFimText);
+    void imprimeRelatorio();
+
     void defineSaida(SaidaRelatorio *saida) { m_saida = saida; }
     Relatorio &relatorio() { return m_relatorio; }
     ItemRotulo *ppLabelVersao() const { return m_labelVersao; }

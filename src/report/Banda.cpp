@@ -2,11 +2,16 @@
 
 namespace ensino {
 
-Bloco Banda::monta(const Contexto &contexto)
+bool Banda::prepara(const Contexto &contexto)
 {
     if (m_manipulador)
         m_manipulador(contexto);
-    if (!visivel()) {
+    return visivel();
+}
+
+Bloco Banda::monta(const Contexto &contexto)
+{
+    if (!prepara(contexto)) {
         Bloco oculto;
         oculto.visivel = false;
         return oculto;

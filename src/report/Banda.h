@@ -23,6 +23,8 @@ public:
     void defineVisivel(bool visivel) { m_estado.visivel = visivel; }
     void antesDeImprimir(Manipulador manipulador) { m_manipulador = std::move(manipulador); }
 
+    // Runs the handler; true when the band prints.
+    bool prepara(const Contexto &contexto);
     // Runs the handler and places the items; an invisible Bloco when the band is hidden.
     Bloco monta(const Contexto &contexto);
 

@@ -5,9 +5,14 @@
 
 namespace ensino {
 
+QVariant ItemCampo::valorAtual(const Contexto &contexto) const
+{
+    return contexto.valor(m_campo);
+}
+
 QString ItemCampo::textoAtual(const Contexto &contexto) const
 {
-    const QVariant valor = contexto.valor(m_campo);
+    const QVariant valor = valorAtual(contexto);
     if (!m_formato.isEmpty() || valor.typeId() == QMetaType::Double)
         return FormatoExibicao::formata(valor, m_formato);
     return valor.toString();

@@ -17,6 +17,8 @@ public:
     const QString &formato() const { return m_formato; }
 
     QString textoAtual(const Contexto &contexto) const override;
+    QVariant valorAtual(const Contexto &contexto) const override;
+    QString formatoDoValor() const override { return m_formato; }
 
 private:
     QString m_campo;

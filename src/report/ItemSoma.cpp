@@ -5,9 +5,14 @@
 
 namespace ensino {
 
+QVariant ItemSoma::valorAtual(const Contexto &contexto) const
+{
+    return contexto.soma(m_campo, m_campoGrupo);
+}
+
 QString ItemSoma::textoAtual(const Contexto &contexto) const
 {
-    return FormatoExibicao::formata(contexto.soma(m_campo, m_campoGrupo), m_formato);
+    return FormatoExibicao::formata(valorAtual(contexto), m_formato);
 }
 
 } // namespace ensino

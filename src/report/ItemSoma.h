@@ -14,6 +14,8 @@ public:
     }
 
     QString textoAtual(const Contexto &contexto) const override;
+    QVariant valorAtual(const Contexto &contexto) const override;
+    QString formatoDoValor() const override { return m_formato; }
 
 private:
     QString m_campo;

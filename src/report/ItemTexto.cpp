@@ -13,17 +13,23 @@ ItemTexto::ItemTexto(const QRectF &caixa, const Fonte &fonte, Alinhamento alinha
     m_estado.fonte = fonte;
 }
 
+QString ItemTexto::textoImpresso(const Contexto &contexto)
+{
+    const QString texto = textoAtual(contexto);
+    if (!m_suprimeRepetidos)
+        return texto;
+    if (m_estado.imprimiu && texto == m_estado.ultimoImpresso)
+        return {};
+    m_estado.ultimoImpresso = texto;
+    m_estado.imprimiu = true;
+    return texto;
+}
+
 Bloco ItemTexto::gera(const Contexto &contexto)
 {
     Bloco bloco;
     bloco.altura = m_caixa.height();
-    QString texto = textoAtual(contexto);
-    if (m_suprimeRepetidos) {
-        if (m_estado.imprimiu && texto == m_estado.ultimoImpresso)
-            return bloco;
-        m_estado.ultimoImpresso = texto;
-        m_estado.imprimiu = true;
-    }
+    QString texto = textoImpresso(contexto);
     if (texto.isEmpty())
         return bloco;
 

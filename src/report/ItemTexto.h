@@ -7,6 +7,8 @@
 #include "report/Fonte.h"
 #include "report/Item.h"
 
+#include <QVariant>
+
 namespace ensino {
 
 class ItemTexto : public Item {
@@ -24,6 +26,13 @@ public:
 
     // The text for the current row.
     virtual QString textoAtual(const Contexto &contexto) const = 0;
+    // The same as a value: a field's value or a sum where the item prints one, else the text.
+    virtual QVariant valorAtual(const Contexto &contexto) const { return textoAtual(contexto); }
+    // The display format the value prints with (empty: none).
+    virtual QString formatoDoValor() const { return {}; }
+    // What the item prints for the current row: textoAtual, or an empty text for a repeated value
+    // when repeats are suppressed (the item then remembers it as printed).
+    QString textoImpresso(const Contexto &contexto);
 
     Bloco gera(const Contexto &contexto) override;
     bool cresce() const override { return m_quebraLinhas; }

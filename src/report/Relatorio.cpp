@@ -1,5 +1,6 @@
 #include "report/Relatorio.h"
 
+#include "report/MontadorPlanilhas.h"
 #include "report/Paginador.h"
 
 namespace ensino {
@@ -32,7 +33,13 @@ RelatorioPreparado Relatorio::prepara()
     } restaura{*this, salvo};
     if (m_antesDeGerar)
         m_antesDeGerar();
-    return Paginador(*this).pagina();
+    QVector<EstadoItem> inicio;
+    guardaEstado(inicio);
+    RelatorioPreparado preparado = Paginador(*this).pagina();
+    qsizetype i = 0;
+    restauraEstado(inicio, i); // the sheets read the bands from the same start as the pages
+    preparado.defineFolhas(MontadorPlanilhas(*this).monta());
+    return preparado;
 }
 
 void Relatorio::guardaEstado(QVector<EstadoItem> &estados) const

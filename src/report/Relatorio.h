@@ -35,8 +35,8 @@ public:
     // Runs when a preparation starts, after the saved state was taken.
     void antesDeGerar(std::function<void()> manipulador) { m_antesDeGerar = std::move(manipulador); }
 
-    // Lays the report out on pages (both passes). Raises Erro for a layout that names a field
-    // or a group the table does not have.
+    // Lays the report out on pages (both passes) and reads its sheets. Raises Erro for a layout
+    // that names a field or a group the table does not have.
     RelatorioPreparado prepara();
 
     void guardaEstado(QVector<EstadoItem> &estados) const override;

@@ -1,14 +1,10 @@
 #include "report/RelatorioPreparado.h"
 
-#include "host/ArquivoSeguro.h"
-#include "host/Erro.h"
+#include "report/DocumentoPdf.h"
 #include "report/MapaFontes.h"
 #include "report/PintorPagina.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace ensino {
 
@@ -99,28 +95,9 @@ QImage RelatorioPreparado::imagem(int indice, double pontosPorPolegada) const
 
 void RelatorioPreparado::gravaPdf(const QString &caminho, const QString &titulo) const
 {
-    ArquivoSeguro arquivo(caminho);
-    {
-        QPdfWriter pdf(&arquivo);
-        pdf.setResolution(1200);
-        pdf.setTitle(titulo);
-        pdf.setCreator(QStringLiteral("Ensino"));
-        const bool paisagem =
-            !m_paginas.isEmpty() && m_paginas.first().tamanho.width() > m_paginas.first().tamanho.height();
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                      paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-        QPainter pintor;
-        if (!pintor.begin(&pdf))
-            throw Erro(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(caminho));
-        for (int i = 0; i < paginas(); ++i) {
-            if (i > 0)
-                pdf.newPage();
-            desenha(i, pintor);
-        }
-        if (!pintor.end())
-            throw Erro(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(caminho));
-    }
-    arquivo.conclui();
+    DocumentoPdf documento(titulo);
+    documento.acrescenta(*this);
+    documento.grava(caminho);
 }
 
 } // namespace ensino

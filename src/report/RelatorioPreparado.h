@@ -1,6 +1,8 @@
 #pragma once
 // A report laid out on pages, ready to be drawn: the same pages go to the PDF file, to the
-// preview and to the printer.
+// preview and to the printer. It also holds the report's sheets (MontadorPlanilhas.h), which a
+// workbook writes (LivroPlanilha.h).
+#include "report/FolhaPlanilha.h"
 #include "report/PaginaPreparada.h"
 
 #include <QImage>
@@ -18,6 +20,8 @@ public:
 
     int paginas() const { return int(m_paginas.size()); }
     const PaginaPreparada &pagina(int indice) const { return m_paginas[indice]; }
+    const QVector<FolhaPlanilha> &folhas() const { return m_folhas; }
+    void defineFolhas(QVector<FolhaPlanilha> folhas) { m_folhas = std::move(folhas); }
 
     // One line per primitive: page, kind, rectangle in mm (1 decimal), style, text.
     QString descreve() const;
@@ -33,6 +37,7 @@ public:
 
 private:
     QVector<PaginaPreparada> m_paginas;
+    QVector<FolhaPlanilha> m_folhas;
 };
 
 } // namespace ensino

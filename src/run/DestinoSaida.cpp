@@ -75,6 +75,10 @@ void verificaDestinoSaida(const QString &destino, TipoSaida tipo, const QString 
         throw Erro(QStringLiteral("O arquivo \"%1\" já existe e não é um PDF: ele não será substituído. Escolha outro "
                                   "nome.")
                        .arg(destino));
+    if (tipo == TipoSaida::Planilha && !(inicio.startsWith("PK\x03\x04") && inicio.contains("xl/")))
+        throw Erro(QStringLiteral("O arquivo \"%1\" já existe e não é uma planilha do Excel (.xlsx): ele não será "
+                                  "substituído. Escolha outro nome.")
+                       .arg(destino));
     if (tipo == TipoSaida::Csv && !ehCsvDeTabela(inicio))
         throw Erro(QStringLiteral("O arquivo \"%1\" já existe e não é um CSV de quadro: ele não será substituído. "
                                   "Escolha outra pasta.")

@@ -1,4 +1,5 @@
-// The wait window of a run: shown with the busy cursor while the run lasts, freed with it.
+// The wait window of a run: shown with the busy cursor while the run lasts, freed with it; it shows
+// what the run says it is doing.
 #include "app/EsperaNaTela.h"
 #include "app/TfrmAguardeVista.h"
 
@@ -26,6 +27,10 @@ private Q_SLOTS:
             QCOMPARE(janela->findChild<QLabel *>(QStringLiteral("lbAguarde"))->text(), QStringLiteral("Aguarde..."));
             QVERIFY(QApplication::overrideCursor());
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            // A package says which statement runs, under "Aguarde...".
+            espera->informa(QStringLiteral("Gerando QUADRO 3 - 3 de 9, faltam 6"));
+            QCOMPARE(janela->lbMensagem->text(), QStringLiteral("Gerando QUADRO 3 - 3 de 9, faltam 6"));
+            QVERIFY(janela->lbMensagem->isVisible());
         }
         QVERIFY(!TfrmAguardeVista::atual());
         QVERIFY(!QApplication::overrideCursor());

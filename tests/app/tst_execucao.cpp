@@ -1,5 +1,5 @@
 // A whole Quadro 1 run through the widgets: "&Demonstrativos", a click on the list, quarter 1,
-// "&Imprimir", and the preview with its pages, navigation and PDF export.
+// "&Imprimir", and the preview with its pages, navigation, PDF export and Excel export.
 #include "app/EsperaNaTela.h"
 #include "app/ListaDeQuadros.h"
 #include "app/TFrmPrincipalEnsino.h"
@@ -14,6 +14,7 @@
 #include "host/MensagensGravadas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/LivroLido.h"
 #include "support/PastaTeste.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -58,6 +60,9 @@ private Q_SLOTS:
         QVERIFY(arvore);
 
         const QString pdf = pasta.caminho(QStringLiteral("previa.pdf"));
+        const QString xlsx = pasta.caminho(QStringLiteral("previa.xlsx"));
+        QString recusaPlanilha;
+        QStringList acoes;
         bool achouDialogo = false;
         bool achouPrevia = false;
         int paginas = 0;
@@ -74,7 +79,15 @@ private Q_SLOTS:
                         auto *rolagem = previa->findChild<QScrollArea *>()->verticalScrollBar();
                         previa->irPara(1);
                         paginaNavegada = rolagem->value() > 0 ? previa->paginaAtual() : -1;
+                        for (const QAction *a : previa->findChild<QToolBar *>()->actions())
+                            acoes << a->text();
                         previa->exportaPdf(pdf);
+                        previa->exportaPlanilha(xlsx);
+                        try { // a PDF is not replaced by a workbook
+                            previa->exportaPlanilha(pdf);
+                        } catch (const Erro &e) {
+                            recusaPlanilha = e.mensagem();
+                        }
                         try { // the year's database is never a target
                             previa->exportaPdf(conexao.parametros().banco);
                         } catch (const Erro &e) {
@@ -100,6 +113,18 @@ private Q_SLOTS:
                                         "substituído. Escolha outro arquivo.")
                              .arg(conexao.parametros().banco));
         QVERIFY(!TfrmAguardeVista::atual());
+        QCOMPARE(acoes.mid(0, 3), (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Exportar PDF"),
+                                               QStringLiteral("Exportar Excel")}));
+        QCOMPARE(recusaPlanilha, QStringLiteral("O arquivo \"%1\" já existe e não é uma planilha do Excel (.xlsx): ele não "
+                                                "será substituído. Escolha outro nome.")
+                                     .arg(pdf));
+        const teste::LivroLido livro(xlsx);
+        QVERIFY2(livro.erro().isEmpty(), qPrintable(livro.erro()));
+        QCOMPARE(livro.nomes(), QStringList{QStringLiteral("QUADRO 1")});
+        const teste::FolhaLida &folha = livro.folhas().first();
+        QVERIFY(folha.textos().contains(QStringLiteral("Período: 01/01/2022  até  31/03/2022")));
+        QVERIFY(folha.numeros().contains(800.50));
+        QCOMPARE(folha.orientacao, QStringLiteral("landscape"));
 
         QProcess texto;
         texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

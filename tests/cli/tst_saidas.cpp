@@ -1,10 +1,12 @@
-// The files "ensino quadro" writes: refused targets, and every writer against the failures of the
-// file system (read-only folder, full disk, a folder that cannot be made, killed in the middle).
+// The files "ensino quadro" writes (PDF, CSV, workbook): refused targets, and every writer against the
+// failures of the file system (read-only folder, full disk, a folder that cannot be made, killed in
+// the middle).
 // A failure exits non-zero with a message naming the file and the cause, and the file that was
 // there before stays as it was.
 #include "host/FbConexao.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/LivroLido.h"
 #include "support/MontagemTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
@@ -48,7 +50,23 @@ class TesteSaidas : public QObject {
     Q_OBJECT
     teste::PastaTeste pasta;
     QString ini, banco;
-    QByteArray pdfAnterior, csvAnterior, csvNovo; // "anterior": unit R$ 1000; the runs below use R$ 1
+    QByteArray pdfAnterior, csvAnterior, csvNovo, xlsxAnterior; // "anterior": unit R$ 1000; the runs below use R$ 1
+
+    // The file a writer writes in the folder `pasta`, the option that names its target, and what the
+    // file held before the failures below.
+    struct Escritor {
+        QString arquivo;
+        QString opcao;
+        QByteArray anterior;
+    };
+    Escritor escritor(const QString &nome) const
+    {
+        if (nome == QLatin1String("pdf"))
+            return {QStringLiteral("Quadro1.pdf"), QStringLiteral("--pdf"), pdfAnterior};
+        if (nome == QLatin1String("xlsx"))
+            return {QStringLiteral("Quadro1.xlsx"), QStringLiteral("--xlsx"), xlsxAnterior};
+        return {QStringLiteral("cdsQ1.csv"), QStringLiteral("--csv"), csvAnterior};
+    }
 
     struct Execucao {
         int codigo = -1;
@@ -147,10 +165,13 @@ private Q_SLOTS:
 
         const QString anterior = pasta.caminho(QStringLiteral("anterior/"));
         Execucao e = roda(argumentos({QStringLiteral("--pdf"), anterior + QStringLiteral("Quadro1.pdf"),
-                                      QStringLiteral("--csv"), anterior},
+                                      QStringLiteral("--csv"), anterior, QStringLiteral("--xlsx"),
+                                      anterior + QStringLiteral("Quadro1.xlsx")},
                                      QStringLiteral("1000")));
         QVERIFY2(e.codigo == 0, qPrintable(e.erro));
         pdfAnterior = conteudo(anterior + QStringLiteral("Quadro1.pdf"));
+        xlsxAnterior = conteudo(anterior + QStringLiteral("Quadro1.xlsx"));
+        QVERIFY(xlsxAnterior.startsWith("PK"));
         csvAnterior = conteudo(anterior + QStringLiteral("cdsQ1.csv"));
         const QString novo = pasta.caminho(QStringLiteral("novo/"));
         e = roda(argumentos({QStringLiteral("--csv"), novo}));
@@ -190,6 +211,12 @@ private Q_SLOTS:
             << "--pdf" << "/dev/full" << "%2" << QByteArray()
             << "O destino \"/dev/full\" não é um arquivo comum (é uma pasta ou um dispositivo): ele não será "
                "substituído.";
+        QTest::newRow("planilha sobre um PDF")
+            << "--xlsx" << "%1outro.pdf" << "%1outro.pdf" << QByteArray("%PDF-1.4\n")
+            << "O arquivo \"%1outro.pdf\" já existe e não é uma planilha do Excel (.xlsx): ele não será substituído.";
+        QTest::newRow("planilha sobre o banco de dados")
+            << "--xlsx" << "%2" << "%2" << QByteArray()
+            << "O destino \"%2\" é o banco de dados do exercício em uso: ele não será substituído.";
         QTest::newRow("CSV sobre um arquivo que não é CSV de quadro")
             << "--csv" << "%1alheia" << "%1alheia/cdsQ1.csv" << QByteArray("%PDF-1.4\n\0\0\1binário", 18)
             << "O arquivo \"%1alheia/cdsQ1.csv\" já existe e não é um CSV de quadro: ele não será substituído.";
@@ -241,7 +268,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("falha");
         QTest::addColumn<QString>("mensagem"); // %1: the file
         const bool root = ::geteuid() == 0;
-        for (const char *escritor : {"pdf", "csv"}) {
+        for (const char *escritor : {"pdf", "csv", "xlsx"}) {
             QTest::addRow("%s, pasta somente leitura", escritor)
                 << escritor << "somente leitura"
                 << (root ? "Não foi possível gravar o arquivo \"%1\": o sistema de arquivos só permite leitura."
@@ -257,13 +284,14 @@ private Q_SLOTS:
         QFETCH(QString, escritor);
         QFETCH(QString, falha);
         QFETCH(QString, mensagem);
-        const bool pdf = escritor == QLatin1String("pdf");
+        const Escritor e = this->escritor(escritor);
+        const bool csv = escritor == QLatin1String("csv");
         QString alvo = pasta.caminho(QStringLiteral("falha-%1-%2/").arg(escritor, falha).replace(QLatin1Char(' '), QLatin1Char('-')));
         if (falha == QLatin1String("cheio") && !teste::montaTmpfs(alvo, 1024))
             QSKIP("um tmpfs pequeno precisa de root");
         QVERIFY(QDir().mkpath(alvo));
-        QString arquivo = alvo + (pdf ? QStringLiteral("Quadro1.pdf") : QStringLiteral("cdsQ1.csv"));
-        const QByteArray anterior = pdf ? pdfAnterior : csvAnterior;
+        QString arquivo = alvo + e.arquivo;
+        const QByteArray anterior = e.anterior;
         QVERIFY(grava(arquivo, anterior));
         if (falha == QLatin1String("cheio")) {
             QVERIFY(teste::enche(alvo));
@@ -284,14 +312,15 @@ private Q_SLOTS:
             alvo = arquivo + QStringLiteral("/sub/");
         }
 
-        const QString destino = pdf ? alvo + QStringLiteral("Quadro1.pdf") : alvo;
-        const Execucao e = roda(argumentos({pdf ? QStringLiteral("--pdf") : QStringLiteral("--csv"), destino}));
-        QCOMPARE(e.codigo, 1);
+        const QString destino = csv ? alvo : alvo + e.arquivo;
+        const Execucao r = roda(argumentos({e.opcao, destino}));
+        QCOMPARE(r.codigo, 1);
         const QString esperado =
-            QString(mensagem).replace(QStringLiteral("%1"), pdf ? destino : QDir(alvo).filePath(QStringLiteral("cdsQ1.csv")));
-        QVERIFY2(e.erro.contains(esperado), qPrintable(e.erro + QStringLiteral(" / esperado: ") + esperado));
-        QVERIFY2(!e.saida.contains(QStringLiteral("PDF com")) && !e.saida.contains(QStringLiteral("CSV:")),
-                 qPrintable(e.saida));
+            QString(mensagem).replace(QStringLiteral("%1"), csv ? QDir(alvo).filePath(e.arquivo) : destino);
+        QVERIFY2(r.erro.contains(esperado), qPrintable(r.erro + QStringLiteral(" / esperado: ") + esperado));
+        QVERIFY2(!r.saida.contains(QStringLiteral("PDF com")) && !r.saida.contains(QStringLiteral("CSV:"))
+                     && !r.saida.contains(QStringLiteral("planilha com")),
+                 qPrintable(r.saida));
         QVERIFY(conteudo(arquivo) == anterior);
         QCOMPARE(temporarios(QFileInfo(arquivo).absolutePath()), QStringList());
         if (falha == QLatin1String("somente leitura") && ::geteuid() != 0)
@@ -305,28 +334,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("escritor");
         QTest::newRow("pdf") << "pdf";
         QTest::newRow("csv") << "csv";
+        QTest::newRow("xlsx") << "xlsx";
     }
     void mortoAoGravar()
     {
         QFETCH(QString, escritor);
-        const bool pdf = escritor == QLatin1String("pdf");
+        const Escritor e = this->escritor(escritor);
+        const bool csv = escritor == QLatin1String("csv");
         const QString alvo = pasta.caminho(QStringLiteral("morto-") + escritor + QLatin1Char('/'));
         QVERIFY(QDir().mkpath(alvo));
-        const QString arquivo = alvo + (pdf ? QStringLiteral("Quadro1.pdf") : QStringLiteral("cdsQ1.csv"));
-        const QByteArray anterior = pdf ? pdfAnterior : csvAnterior;
+        const QString arquivo = alvo + e.arquivo;
+        const QByteArray anterior = e.anterior;
         int interrompidas = 0;
         for (int vez = 0; vez < 5; ++vez) {
             QVERIFY(grava(arquivo, anterior));
             for (const QString &t : temporarios(alvo))
                 QFile::remove(alvo + t);
-            if (rodaEMataAoGravar(argumentos({pdf ? QStringLiteral("--pdf") : QStringLiteral("--csv"),
-                                              pdf ? arquivo : alvo}),
-                                  arquivo))
+            if (rodaEMataAoGravar(argumentos({e.opcao, csv ? alvo : arquivo}), arquivo))
                 ++interrompidas;
             const QByteArray depois = conteudo(arquivo);
-            if (pdf)
+            if (escritor == QLatin1String("pdf"))
                 QVERIFY2(depois == anterior || (depois.startsWith("%PDF-") && depois.trimmed().endsWith("%%EOF")),
                          "um PDF pela metade");
+            else if (escritor == QLatin1String("xlsx"))
+                QVERIFY2(depois == anterior || teste::LivroLido(arquivo).erro().isEmpty(), "uma planilha pela metade");
             else
                 QVERIFY2(depois == anterior || depois == csvNovo, depois.constData());
         }

@@ -18,6 +18,7 @@
 #include "support/PastaTeste.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -259,6 +260,40 @@ private Q_SLOTS:
         QTRY_COMPARE(tag, quadro);
         QCOMPARE(barra, titulo);
         QVERIFY(marcadaDurante);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+            QCOMPARE(arvore->topLevelItem(i)->checkState(0), Qt::Unchecked);
+    }
+
+    // With two rows checked, a click on a row opens the run dialog for the package of the checked
+    // rows, the clicked one included: no module of its own, the workbook choice instead of the layout's.
+    void cliqueComVariosMarcados()
+    {
+        TFrmImprime lista(conexao, mensagens, &saida);
+        lista.resize(900, 600);
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        QTreeWidget *arvore = lista.ListView1;
+        arvore->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        arvore->topLevelItem(5)->setCheckState(0, Qt::Checked);
+        QList<int> pacote;
+        QString barra;
+        bool planilha = false, layout = true, semModulo = false, encontrou = false;
+        teste::quandoModal<TFrmQuadroGeral>(
+            [&](TFrmQuadroGeral *d) {
+                pacote = d->pacote();
+                barra = d->windowTitle();
+                planilha = d->ckPlanilha->isVisible();
+                layout = d->ckNovoLayout->isVisible();
+                semModulo = !d->FDMQuadroReferencia();
+                d->btnSair->click();
+            },
+            &encontrou);
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(arvore->topLevelItem(3)).center());
+        QTRY_VERIFY(encontrou);
+        QCOMPARE(pacote, (QList<int>{1, 3, 5}));
+        QCOMPARE(barra, QStringLiteral("PACOTE DE QUADROS"));
+        QVERIFY(planilha && !layout && semModulo);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         for (int i = 0; i < arvore->topLevelItemCount(); ++i)
             QCOMPARE(arvore->topLevelItem(i)->checkState(0), Qt::Unchecked);

@@ -5,6 +5,9 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 namespace ensino::teste {
@@ -32,6 +35,69 @@ QStringList paginasDoPdf(const QString &pdf)
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
         paginas.removeLast();
     return paginas;
+}
+
+namespace {
+
+QByteArray qpdf(const QStringList &argumentos, int *codigo = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral("qpdf"), argumentos);
+    p.waitForFinished(60000);
+    if (codigo)
+        *codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+QVector<MarcadorLido> marcadoresDoPdf(const QString &pdf, QString *erro)
+{
+    int codigo = -1;
+    const QByteArray verificacao = qpdf({QStringLiteral("--check"), pdf}, &codigo);
+    if (codigo != 0) {
+        if (erro)
+            *erro = QStringLiteral("qpdf --check: %1 %2").arg(codigo).arg(QString::fromUtf8(verificacao));
+        return {};
+    }
+    const QJsonObject json = QJsonDocument::fromJson(qpdf({QStringLiteral("--json=2"), QStringLiteral("--json-key=outlines"), pdf})).object();
+    QVector<MarcadorLido> marcadores;
+    for (const QJsonValue &m : json.value(QStringLiteral("outlines")).toArray())
+        marcadores.append({m[QStringLiteral("title")].toString(), m[QStringLiteral("destpageposfrom1")].toInt()});
+    return marcadores;
+}
+
+QStringList tamanhosDasPaginas(const QString &pdf)
+{
+    const QJsonObject json = QJsonDocument::fromJson(qpdf({QStringLiteral("--json=2"), QStringLiteral("--json-key=pages"),
+                                                           QStringLiteral("--json-key=qpdf"), pdf}))
+                                 .object();
+    QJsonObject objetos;
+    for (const QJsonValue &v : json.value(QStringLiteral("qpdf")).toArray()) {
+        const QJsonObject parte = v.toObject();
+        for (auto it = parte.constBegin(); it != parte.constEnd(); ++it)
+            objetos.insert(it.key(), it.value());
+    }
+    QStringList tamanhos;
+    for (const QJsonValue &pagina : json.value(QStringLiteral("pages")).toArray()) {
+        const QJsonObject objeto = objetos.value(QStringLiteral("obj:") + pagina[QStringLiteral("object")].toString())
+                                       .toObject()
+                                       .value(QStringLiteral("value"))
+                                       .toObject();
+        const QJsonArray caixa = objeto.value(QStringLiteral("/MediaBox")).toArray();
+        tamanhos << QStringLiteral("%1x%2").arg(qRound(caixa.at(2).toDouble())).arg(qRound(caixa.at(3).toDouble()));
+    }
+    return tamanhos;
+}
+
+QByteArray imagemDaPagina(const QString &pdf, int pagina)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("50"),
+                                         QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                         QString::number(pagina), pdf});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
 }
 
 void cadastraEntidade(fb::Conexao &c)
