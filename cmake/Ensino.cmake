@@ -1,7 +1,7 @@
 # Each subsystem folder is reached through an include root of its own that holds only that folder
 # (build/inc/<folder>/<folder> -> the sources). A target sees the folders of what it links and no
 # other, so an include against the layering fails to build:
-#   host <- run <- report, generators <- printouts <- dialogs <- app;   cli beside app;
+#   host <- run <- report, generators <- printouts <- indices <- dialogs <- app;   cli beside app;
 #   host <- analytics <- dialogs.
 function(ensino_raiz_inclusao alvo pasta origem)
   set(raiz ${CMAKE_BINARY_DIR}/inc/${pasta})

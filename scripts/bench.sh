@@ -2,7 +2,8 @@
 # Benchmark of the statements: builds (or reuses) a demo year of N journal rows and prints, for each
 # available statement run over the whole year, its time as a multiple of one full read of the
 # journal measured in the same process, and its peak memory; then the same multiple for the account
-# consultation without filters (every group of the journal).
+# consultation without filters (every group of the journal), and the month by month trend of the
+# indices ("ensino indices --mensal" up to 31/12) as a multiple of one Quadro 8 run.
 #
 #   bash scripts/bench.sh [N]        N journal rows, 1000000 when not given
 #
@@ -38,9 +39,16 @@ for quadro in 1 2 3 4 5 5.1 6 7 8; do
   resumo=$(sed -n 's/^Tempo do quadro: \([0-9.,]*\) s = \([0-9.,]*\) × .*memória máxima: \([0-9.,]*\) MB\.$/\1 \2 \3/p' <<<"$saida")
   read -r tempo multiplo memoria <<<"$resumo"
   printf '%-10s %12s %14s %10s %14s\n' "$quadro" "$tempo" "$leitura" "$multiplo" "$memoria"
+  [ "$quadro" = 8 ] && tempo8="$tempo"
 done
 
 saida=$(build/bin/ensino consulta --ini "$pasta/VEXA.INI" --tempo)
 resumo=$(sed -n 's/^Consulta: .* em \([0-9.,]*\) s (\([0-9.,]*\) × uma leitura completa do diário de \([0-9.,]*\) s)$/\1 \2 \3/p' <<<"$saida")
 read -r tempo multiplo leitura <<<"$resumo"
 printf '%-10s %12s %14s %10s %14s\n' "Consulta" "$tempo" "$leitura" "$multiplo" "-"
+
+saida=$(build/bin/ensino indices --ini "$pasta/VEXA.INI" --ate "31/12/$ano" --mensal)
+tempo=$(sed -n 's/^Apurado em \([0-9.,]*\) s (.*$/\1/p' <<<"$saida")
+decimal() { tr -d . <<<"$1" | tr , .; } # "1.234,56" -> 1234.56
+multiplo=$(awk -v a="$(decimal "$tempo")" -v b="$(decimal "$tempo8")" 'BEGIN { printf "%.1f", a / b }' | tr . ,)
+echo "Índices, 12 meses: $tempo s = $multiplo × o Quadro 8 de $tempo8 s (limite: 12)"

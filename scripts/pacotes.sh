@@ -5,6 +5,7 @@ set -euo pipefail
 pacotes=(
   build-essential cmake          # compiler and build
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Qt 6: Core, Gui, Widgets, PrintSupport, Network, Test
+  qt6-charts-dev libqt6opengl6-dev  # Qt Charts (the trend chart of the indices panel) and the OpenGL module it needs
   firebird-dev libfbclient2      # Firebird client library and its object API headers
   firebird3.0-server-core        # the embedded engine (database files opened without a server)
   firebird3.0-utils              # isql-fb: creates the server's database user

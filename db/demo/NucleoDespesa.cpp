@@ -5,6 +5,8 @@
 #include "db/demo/Eventos.h"
 #include "db/demo/TiposLancamento.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,14 @@ namespace {
 QDate ateFimDoAno(const QDate &d, int ano)
 {
     return std::min(d, QDate(ano, 12, 31));
+}
+
+// The teaching staff paid by FUNDEB: their April payroll is committed only in May, so the
+// 70 % index of FUNDEB falls below its minimum at the end of April and recovers in May.
+bool folhaDoMagisterioFundeb(const Ficha &f)
+{
+    static const QStringList grupos = {QStringLiteral("261"), QStringLiteral("271"), QStringLiteral("272")};
+    return f.pessoal() && f.fongrupo == QLatin1String("02") && grupos.contains(f.vingrupo);
 }
 
 // Payroll is committed, liquidated and paid every month; other lines once a quarter. The last
@@ -30,7 +40,8 @@ void executaFicha(ContextoNucleo &c, const Ficha &f)
         const int mes = f.pessoal() ? i + 1 : trimestrais[i];
         const bool ultimo = i == ciclos - 1;
         const qint64 empenhado = c.sorteio.varia(porCiclo, 0.04);
-        const QDate dataEmpenho = c.sorteio.diaEntre(QDate(c.ano, mes, 1), QDate(c.ano, mes, 10));
+        const int mesEmpenho = mes == 4 && folhaDoMagisterioFundeb(f) ? 5 : mes;
+        const QDate dataEmpenho = c.sorteio.diaEntre(QDate(c.ano, mesEmpenho, 1), QDate(c.ano, mesEmpenho, 10));
         empenha(c.e, f, dataEmpenho, empenhado);
 
         const qint64 liquidado = ultimo && !f.pessoal() ? empenhado * 4 / 5 : empenhado;

@@ -5,9 +5,11 @@
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmConsultaContas.h"
 #include "dialogs/TFrmImprime.h"
+#include "dialogs/TFrmIndicesEducacao.h"
 #include "dialogs/TFrmQuadroGeral.h"
 #include "dialogs/TfrmParamentros.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -104,7 +106,31 @@ void RoteiroCaptura::parametros()
         });
     });
     m_principal.acConfiguraQuadro2->trigger();
-    QTimer::singleShot(Pausa, qApp, [] { QApplication::exit(0); });
+    QTimer::singleShot(Pausa, this, &RoteiroCaptura::indices);
+}
+
+void RoteiroCaptura::indices()
+{
+    quandoModal("ensino::TFrmIndicesEducacao", [this](QWidget *janela) {
+        auto *d = static_cast<TFrmIndicesEducacao *>(janela);
+        if (const QScreen *tela = d->screen())
+            d->setGeometry(tela->availableGeometry());
+        d->edAte->setDate(QDate(d->edAte->Date().year(), 12, 31));
+        d->ApurarClick();
+        auto *espera = new QTimer(this);
+        connect(espera, &QTimer::timeout, this, [this, d, espera] {
+            if (d->apurando())
+                return;
+            espera->stop();
+            QTimer::singleShot(Pausa, this, [this, d] {
+                fotografa(d, QStringLiteral("indices.png"));
+                d->reject();
+                QApplication::exit(0);
+            });
+        });
+        espera->start(200);
+    });
+    m_principal.findChild<QAction *>(QStringLiteral("acIndices"))->trigger();
 }
 
 void RoteiroCaptura::dialogo()

@@ -4,6 +4,7 @@
 #include "dialogs/MostraErro.h"
 #include "dialogs/TFDefineAssina.h"
 #include "dialogs/TFrmConsultaContas.h"
+#include "dialogs/TFrmIndicesEducacao.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TfrmParamentros.h"
 #include "host/ConfiguracaoSuite.h"
@@ -162,6 +163,9 @@ void TFrmPrincipalEnsino::criaMenu()
     connect(acConfiguraQuadro2, &QAction::triggered, this, [this] { TfrmParamentros(m_mensagens, this).exec(); });
     connect(acConsulta, &QAction::triggered, this,
             [this] { TFrmConsultaContas(m_conexao, m_mensagens, this).exec(); });
+    QAction *indices = menuBar()->addAction(QStringLiteral("  Índices da Educação   "));
+    indices->setObjectName(QStringLiteral("acIndices"));
+    connect(indices, &QAction::triggered, this, [this] { TFrmIndicesEducacao(m_conexao, m_mensagens, this).exec(); });
 }
 
 void TFrmPrincipalEnsino::criaBarraStatus()

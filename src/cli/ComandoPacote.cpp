@@ -67,8 +67,7 @@ int comandoPacote(const QStringList &argumentos)
 
     fb::Conexao conexao;
     conectaPelaIni(conexao);
-    if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
-        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(brasil::inteiro(acertados));
+    preparaExercicio(conexao, saida);
     const QString banco = conexao.parametros().banco;
     verificaDestinoSaida(pdf, TipoSaida::Pdf, banco, caminhoIniSuite());
     if (!xlsx.isEmpty())

@@ -71,8 +71,7 @@ int comandoQuadro(const QStringList &argumentos)
 
     fb::Conexao conexao;
     conectaPelaIni(conexao);
-    if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
-        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(brasil::inteiro(acertados));
+    preparaExercicio(conexao, saida);
 
     const DescricaoQuadro &quadro = quadros()[o.indice];
     std::unique_ptr<ModuloRelatorio> modulo =

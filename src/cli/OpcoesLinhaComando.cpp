@@ -2,6 +2,8 @@
 
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
+#include "host/FormatoBrasil.h"
+#include "printouts/ServicoQuadros.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,6 +76,12 @@ void conectaPelaIni(fb::Conexao &conexao)
         throw Erro(ErroBaseNaoEncontrada::titulo() + QStringLiteral(": ") + e.mensagem() + QLatin1Char('\n')
                    + e.detalhe());
     }
+}
+
+void preparaExercicio(fb::Conexao &conexao, QTextStream &saida)
+{
+    if (const int acertados = servico::preparaExercicio(conexao); acertados > 0)
+        saida << QStringLiteral("Conta acertada em %1 lançamento(s) do diário que não a tinham.\n").arg(brasil::inteiro(acertados));
 }
 
 } // namespace ensino::cli

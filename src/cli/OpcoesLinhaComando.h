@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 namespace ensino {
 namespace fb {
@@ -30,5 +31,8 @@ void criaPastaDe(const QString &arquivo);
 void usaIni(const QString &ini);
 // Connects as the desktop program does, from the INI given to usaIni.
 void conectaPelaIni(fb::Conexao &conexao);
+// Then prepares the year for the statements (the account repair), telling `saida` how many journal
+// entries got their account.
+void preparaExercicio(fb::Conexao &conexao, QTextStream &saida);
 
 } // namespace ensino::cli

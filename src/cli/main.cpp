@@ -25,7 +25,8 @@ int uso()
         "                [--csv ARQUIVO] [--tempo]\n"
         "  ensino origem --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa [--unidade 1|1000]\n"
         "                --quadro N --linha CAMPO=VALOR[;CAMPO=VALOR...] --coluna NOME\n"
-        "                [--fonte N[.M...]] [--csv ARQUIVO] [--tempo]\n");
+        "                [--fonte N[.M...]] [--csv ARQUIVO] [--tempo]\n"
+        "  ensino indices --ini ARQUIVO --ate dd/mm/aaaa [--mensal] [--pdf ARQUIVO] [--csv ARQUIVO]\n");
     return 2;
 }
 
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
             return ensino::cli::comandoConsulta(args);
         if (comando == QLatin1String("origem"))
             return ensino::cli::comandoOrigem(args);
+        if (comando == QLatin1String("indices"))
+            return ensino::cli::comandoIndices(args);
         if (comando == QLatin1String("pacote"))
             return ensino::cli::comandoPacote(args);
     } catch (const ensino::Erro &e) {

@@ -141,6 +141,8 @@ static void exigeConexao(const EstadoConexao &e)
 {
     if (!e.anexo)
         throw Erro(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    if (e.interrompida.load())
+        throw ErroBanco(QStringLiteral("A operação no banco de dados foi cancelada."));
 }
 
 qint64 Conexao::executa(const QString &sql, const QVariantList &parametros)
@@ -171,6 +173,10 @@ qint64 Conexao::executa(const QString &sql, const QVariantList &parametros)
         confirmaTransacao(propria);
         c.relata(sql, relogio, afetadas);
         return afetadas;
+    } catch (const FbException &e) { // the metadata of a statement stopped by Conexao::interrompe
+        liberaComando(stmt);
+        desfazTransacao(propria);
+        lancaErro(e, sql);
     } catch (...) {
         liberaComando(stmt);
         desfazTransacao(propria);
@@ -191,11 +197,11 @@ Consulta Conexao::consulta(const QString &sql, const QVariantList &parametros)
     ITransaction *t = c.transacao ? c.transacao : cursor->propria;
     cursor->comando = preparaSql(c, t, sql);
     Entrada entrada;
-    entrada.prepara(cursor->comando);
-    entrada.preenche(c, t, parametros, sql);
-    cursor->saida.prepara(cursor->comando);
     Status st;
     try {
+        entrada.prepara(cursor->comando);
+        entrada.preenche(c, t, parametros, sql);
+        cursor->saida.prepara(cursor->comando);
         const unsigned tipo = cursor->comando->getType(&st);
         if (tipo == isc_info_sql_stmt_select || tipo == isc_info_sql_stmt_select_for_upd) {
             cursor->cursor = cursor->comando->openCursor(&st, t, entrada.meta, entrada.buffer.data(),
@@ -223,6 +229,9 @@ Comando Conexao::prepara(const QString &sql)
         estado->comando = preparaSql(c, c.transacao ? c.transacao : propria, sql);
         estado->entrada.prepara(estado->comando);
         confirmaTransacao(propria);
+    } catch (const FbException &e) {
+        desfazTransacao(propria);
+        lancaErro(e, sql);
     } catch (...) {
         desfazTransacao(propria);
         throw;
@@ -256,6 +265,20 @@ bool Conexao::emTransacao() const
 void Conexao::defineObservador(ObservadorSql observador)
 {
     m_estado->observador = std::move(observador);
+}
+
+void Conexao::interrompe()
+{
+    EstadoConexao &c = *m_estado;
+    c.interrompida.store(true);
+    if (!c.anexo)
+        return;
+    Status st;
+    try {
+        c.anexo->cancelOperation(&st, fb_cancel_raise);
+    } catch (const FbException &) {
+        // no statement running at this moment: the next one is refused (exigeConexao)
+    }
 }
 
 } // namespace ensino::fb

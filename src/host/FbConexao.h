@@ -55,6 +55,12 @@ public:
     // Every statement run on this connection from now on is reported to `observador` (none: stop).
     void defineObservador(ObservadorSql observador);
 
+    // Stops the work on this connection: the statement running fails with ErroBanco (the engine stops
+    // it), and so does every statement started afterwards, until the connection is opened again.
+    // The one call that may come from another thread, while the thread that owns the connection
+    // works with it (never while it connects or disconnects).
+    void interrompe();
+
 private:
     std::shared_ptr<EstadoConexao> m_estado;
 };

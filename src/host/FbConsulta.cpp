@@ -53,7 +53,11 @@ bool Consulta::proxima()
             return false;
         }
         e.entregue = true;
-        e.linha = e.saida.le(*e.conexao, t);
+        try {
+            e.linha = e.saida.le(*e.conexao, t);
+        } catch (const FbException &ex) {
+            lancaErro(ex, e.sql);
+        }
         ++e.lidas;
         return true;
     }

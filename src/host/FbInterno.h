@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct EstadoConexao {
     Firebird::IAttachment *anexo = nullptr;
     Firebird::ITransaction *transacao = nullptr; // explicit transaction, when started
     ObservadorSql observador;
+    std::atomic_bool interrompida{false}; // set by Conexao::interrompe, from any thread
     ~EstadoConexao();
     Firebird::ITransaction *novaTransacao(Isolamento isolamento = Isolamento::LeituraConfirmada);
     // Tells the observer, if any, of a finished statement; never throws.

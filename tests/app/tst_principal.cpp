@@ -4,6 +4,7 @@
 #include "app/TFrmPrincipalEnsino.h"
 #include "dialogs/AcaoModal.h"
 #include "dialogs/TFrmConsultaContas.h"
+#include "dialogs/TFrmIndicesEducacao.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TfrmParamentros.h"
 #include "host/ConfiguracaoSuite.h"
@@ -147,9 +148,10 @@ private Q_SLOTS:
     {
         TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
         const QList<QAction *> topo = janela.menuBar()->actions();
-        QCOMPARE(topo.size(), 2);
+        QCOMPARE(topo.size(), 3);
         QCOMPARE(topo[0]->text(), QStringLiteral("     Configurações e Parâmetros    "));
         QCOMPARE(topo[1]->text(), QStringLiteral("  Consulta   "));
+        QCOMPARE(topo[2]->text(), QStringLiteral("  Índices da Educação   "));
         const QList<QAction *> sub = topo[0]->menu()->actions();
         QCOMPARE(sub.size(), 2);
         QCOMPARE(sub[0]->text(), QStringLiteral("     Configuração para o Quadro 2    "));
@@ -157,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(janela.btnDemonstrativos->text(), QStringLiteral("&Demonstrativos"));
     }
 
-    // "Configuração para o Quadro 2" and "Consulta" open their dialogs modally.
+    // "Configuração para o Quadro 2", "Consulta" and "Índices da Educação" open their dialogs modally.
     void menuAbreDialogos()
     {
         TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
@@ -175,6 +177,10 @@ private Q_SLOTS:
             &consulta);
         janela.acConsulta->trigger();
         QVERIFY(consulta);
+        bool indices = false;
+        teste::quandoModal<TFrmIndicesEducacao>([](TFrmIndicesEducacao *d) { d->reject(); }, &indices);
+        janela.menuBar()->actions()[2]->trigger();
+        QVERIFY(indices);
         QVERIFY(mensagens.textos().isEmpty());
     }
 

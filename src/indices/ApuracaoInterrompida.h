@@ -1,0 +1,12 @@
+#pragma once
+// Raised by a computation the user cancelled: not a failure, nothing to show as an error.
+#include "host/Erro.h"
+
+namespace ensino {
+
+class ApuracaoInterrompida : public Erro {
+public:
+    ApuracaoInterrompida() : Erro(QStringLiteral("Apuração cancelada.")) {}
+};
+
+} // namespace ensino

@@ -1,0 +1,34 @@
+#include "indices/Interrupcao.h"
+
+#include "host/FbConexao.h"
+#include "indices/ApuracaoInterrompida.h"
+
+namespace ensino {
+
+void Interrupcao::interrompe()
+{
+    m_pedida.store(true);
+    const std::lock_guard<std::mutex> trava(m_mutex);
+    if (m_conexao)
+        m_conexao->interrompe();
+}
+
+void Interrupcao::exigeContinuar() const
+{
+    if (pedida())
+        throw ApuracaoInterrompida();
+}
+
+Interrupcao::Vigia::Vigia(Interrupcao &interrupcao, fb::Conexao &conexao) : m_interrupcao(interrupcao)
+{
+    const std::lock_guard<std::mutex> trava(m_interrupcao.m_mutex);
+    m_interrupcao.m_conexao = &conexao;
+}
+
+Interrupcao::Vigia::~Vigia()
+{
+    const std::lock_guard<std::mutex> trava(m_interrupcao.m_mutex);
+    m_interrupcao.m_conexao = nullptr;
+}
+
+} // namespace ensino

@@ -1,0 +1,10 @@
+#pragma once
+// The demo year with its core entries only (every statement line has figures), made in a test's
+// folder; that folder then stands for the program folder, so the suite INI is read there.
+#include "db/demo/OpcoesDemo.h"
+
+namespace ensino::teste {
+
+db::demo::ResultadoDemo criaAnoDemoMinimo(const QString &pasta);
+
+} // namespace ensino::teste
