@@ -31,6 +31,28 @@ bool igual(const TabelaLinhas &t, int linha, const QString &campo, const QString
     return v.toString().trimmed() == procurado;
 }
 
+// A key naming the first of the rows found: its code fields, and when they do not tell it from
+// the others (two lines of the same SEQ), the first field whose value does, the title first.
+QString chaveQueDistingue(const QList<CelulaDoQuadro> &achadas)
+{
+    const CelulaDoQuadro &primeira = achadas.first();
+    const TabelaLinhas &t = *primeira.tabela;
+    QString chave = ExplicacaoOrigem::chaveDaLinha(*t.linhaFonte(primeira.linha));
+    const auto distingue = [&](const QString &campo) {
+        for (int i = 1; i < achadas.size(); ++i)
+            if (achadas[i].tabela != &t || t.texto(achadas[i].linha, campo) == t.texto(primeira.linha, campo))
+                return false;
+        return true;
+    };
+    QStringList candidatos{QStringLiteral("TITULO")};
+    for (const DefCampo &c : t.campos())
+        candidatos << c.nome;
+    for (const QString &campo : candidatos)
+        if (t.indiceCampo(campo) >= 0 && !chave.contains(campo + QLatin1Char('=')) && distingue(campo))
+            return chave + QLatin1Char(';') + campo + QLatin1Char('=') + t.texto(primeira.linha, campo).trimmed();
+    return chave;
+}
+
 } // namespace
 
 CelulaDoQuadro localizaCelula(const QList<TabelaLinhas *> &tabelas, const QString &chave, const QString &coluna)
@@ -79,8 +101,7 @@ CelulaDoQuadro localizaCelula(const QList<TabelaLinhas *> &tabelas, const QStrin
     if (achadas.size() > 1)
         throw Erro(QStringLiteral("%1 linhas têm %2; acrescente campos à chave, por exemplo %3:%4.")
                        .arg(achadas.size())
-                       .arg(pares, achadas.first().tabela->nome(),
-                            ExplicacaoOrigem::chaveDaLinha(*achadas.first().tabela->linhaFonte(achadas.first().linha))));
+                       .arg(pares, achadas.first().tabela->nome(), chaveQueDistingue(achadas)));
     return achadas.first();
 }
 

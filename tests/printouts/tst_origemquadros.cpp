@@ -356,6 +356,25 @@ private Q_SLOTS:
             QVERIFY2(!erro.isEmpty() && e.mensagem().contains(erro), qPrintable(e.mensagem()));
         }
     }
+
+    // Two lines of Quadro 7 share their SEQ: the key the refusal suggests names one of them.
+    void chaveSugeridaAchaUmaLinha()
+    {
+        TabelaLinhas t = gera(pequeno, TEnsinoQ8::GeraQuadro, 1);
+        QString sugestao;
+        try {
+            localizaCelula({&t}, QStringLiteral("SEQ=3"), QStringLiteral("VALOR"));
+            QFAIL("SEQ=3 deveria ser ambígua");
+        } catch (const Erro &e) {
+            const QRegularExpression exemplo(QStringLiteral("por exemplo (.*)\\.$"));
+            const QRegularExpressionMatch m = exemplo.match(e.mensagem());
+            QVERIFY2(m.hasMatch(), qPrintable(e.mensagem()));
+            sugestao = m.captured(1);
+        }
+        QVERIFY2(sugestao.contains(QStringLiteral("TITULO=")), qPrintable(sugestao));
+        const CelulaDoQuadro c = localizaCelula({&t}, sugestao, QStringLiteral("VALOR"));
+        QCOMPARE(t.valor(c.linha, QStringLiteral("SEQ")).toInt(), 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(TesteOrigemQuadros)
