@@ -3,7 +3,9 @@
 # available statement run over the whole year, its time as a multiple of one full read of the
 # journal measured in the same process, and its peak memory; then the same multiple for the account
 # consultation without filters (every group of the journal), and the month by month trend of the
-# indices ("ensino indices --mensal" up to 31/12) as a multiple of one Quadro 8 run.
+# indices ("ensino indices --mensal" up to 31/12) as a multiple of one Quadro 8 run, and the reading of
+# the entries behind one amount ("ensino origem": a revenue of Quadro 1, an expense line of Quadro 3)
+# as a multiple of one full read of the journal.
 #
 #   bash scripts/bench.sh [N]        N journal rows, 1000000 when not given
 #
@@ -52,3 +54,16 @@ tempo=$(sed -n 's/^Apurado em \([0-9.,]*\) s (.*$/\1/p' <<<"$saida")
 decimal() { tr -d . <<<"$1" | tr , .; } # "1.234,56" -> 1234.56
 multiplo=$(awk -v a="$(decimal "$tempo")" -v b="$(decimal "$tempo8")" 'BEGIN { printf "%.1f", a / b }' | tr . ,)
 echo "Índices, 12 meses: $tempo s = $multiplo × o Quadro 8 de $tempo8 s (limite: 12)"
+
+# The origin of one amount: its entries read again, against a full read of the journal.
+origem() { # quadro linha coluna
+  local saida
+  if ! saida=$(build/bin/ensino origem --ini "$pasta/VEXA.INI" --de "01/01/$ano" --ate "31/12/$ano" \
+                 --quadro "$1" --linha "$2" --coluna "$3" --tempo 2>&1); then
+    echo "Origem no Quadro $1 ($2, $3): $(tail -1 <<<"$saida")"
+    return
+  fi
+  echo "Origem no Quadro $1 ($3 de $2): lida em $(sed -n 's/^Origem lida em \(.*\)$/\1/p' <<<"$saida")"
+}
+origem 1 "SEQ=4;RECEITA=11125001" ACUMULADO
+origem 3 "QUADRO=1;SEQ=1;SUBFUNCAO=361;FONGRUPO=01;VINGRUPO=220;VINCODIGO=000;CATEC=3.1.90.11.00" EMPENHADO

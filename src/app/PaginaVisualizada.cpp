@@ -2,6 +2,9 @@
 
 #include "report/RelatorioPreparado.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace ensino {
@@ -10,6 +13,35 @@ PaginaVisualizada::PaginaVisualizada(const RelatorioPreparado &relatorio, int in
     : QWidget(parent), m_relatorio(relatorio), m_indice(indice)
 {
     defineEscala(1.0);
+    setMouseTracking(true);
+}
+
+OrigemPtr PaginaVisualizada::origemEm(const QPoint &ponto) const
+{
+    const Primitiva *p = m_relatorio.quantiaEm(m_indice, QPointF(ponto) / m_escala);
+    return p ? p->origem : nullptr;
+}
+
+void PaginaVisualizada::mouseDoubleClickEvent(QMouseEvent *evento)
+{
+    if (const OrigemPtr origem = origemEm(evento->position().toPoint()); origem && m_abreOrigem)
+        m_abreOrigem(origem);
+}
+
+void PaginaVisualizada::mouseMoveEvent(QMouseEvent *evento)
+{
+    setCursor(m_abreOrigem && origemEm(evento->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QWidget::mouseMoveEvent(evento);
+}
+
+void PaginaVisualizada::contextMenuEvent(QContextMenuEvent *evento)
+{
+    const OrigemPtr origem = origemEm(evento->pos());
+    if (!origem || !m_abreOrigem)
+        return;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Origem do valor"), this, [this, origem] { m_abreOrigem(origem); });
+    menu.exec(evento->globalPos());
 }
 
 void PaginaVisualizada::defineEscala(double pixelsPorMm)

@@ -1,6 +1,7 @@
 #include "app/RoteiroCaptura.h"
 
 #include "app/TFrmPrincipalEnsino.h"
+#include "app/PaginaVisualizada.h"
 #include "app/TfrmVisualizacao.h"
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmConsultaContas.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -153,8 +155,38 @@ void RoteiroCaptura::previa()
     QTimer::singleShot(Pausa * 2, this, [this, p] {
         fotografa(p, QStringLiteral("quadro1-previa.png"));
         QTextStream(stdout) << "páginas: " << static_cast<TfrmVisualizacao *>(p)->paginas() << Qt::endl;
+        origem(static_cast<TfrmVisualizacao *>(p));
         static_cast<TfrmVisualizacao *>(p)->accept();
     });
+}
+
+// A double click on the third row of amounts of the first page (IPTU, collected) opens its origin.
+void RoteiroCaptura::origem(TfrmVisualizacao *previa)
+{
+    PaginaVisualizada *pagina = previa->paginasVisualizadas().value(0);
+    if (!pagina)
+        return;
+    QList<OrigemPtr> vistas;
+    QPoint alvo;
+    for (int y = 0; y < pagina->height() && alvo.isNull(); y += 2)
+        for (int x = 0; x < pagina->width() && alvo.isNull(); x += 2)
+            if (const OrigemPtr o = pagina->origemEm({x, y}); o && !vistas.contains(o)) {
+                vistas.append(o);
+                if (vistas.size() == 9)
+                    alvo = {x, y};
+            }
+    if (alvo.isNull())
+        return;
+    quandoModal("ensino::TfrmOrigemValor", [this](QWidget *janela) {
+        QTimer::singleShot(Pausa, this, [this, janela] {
+            fotografa(janela, QStringLiteral("origem.png"));
+            static_cast<QDialog *>(janela)->reject();
+        });
+    });
+    const QPointF ponto(alvo);
+    QMouseEvent clique(QEvent::MouseButtonDblClick, ponto, pagina->mapToGlobal(ponto), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pagina, &clique);
 }
 
 void RoteiroCaptura::quandoModal(const char *classe, std::function<void(QWidget *)> passo, int tentativas)

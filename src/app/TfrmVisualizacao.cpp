@@ -83,6 +83,10 @@ TfrmVisualizacao::TfrmVisualizacao(RelatorioPreparado relatorio, const QString &
     coluna->setContentsMargins(Espaco, Espaco, Espaco, Espaco);
     for (int i = 0; i < paginas(); ++i) {
         auto *pagina = new PaginaVisualizada(m_relatorio, i);
+        pagina->defineAberturaOrigem([this](const OrigemPtr &origem) {
+            if (m_abreOrigem)
+                m_abreOrigem(origem, this);
+        });
         m_paginas.append(pagina);
         coluna->addWidget(pagina, 0, Qt::AlignHCenter);
     }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -41,6 +42,10 @@ public:
     // The workbook's sheets are named after the preview's title ("QUADRO 5", "QUADRO 5 - cdsQ5A").
     void exportaPlanilha(const QString &caminho) const;
 
+    // What a double click on an amount (or "Origem do valor" in its context menu) opens.
+    void defineAberturaOrigem(std::function<void(const OrigemPtr &, QWidget *)> abre) { m_abreOrigem = std::move(abre); }
+    const QList<PaginaVisualizada *> &paginasVisualizadas() const { return m_paginas; }
+
 protected:
     void resizeEvent(QResizeEvent *evento) override;
 
@@ -62,6 +67,7 @@ private:
     int m_atual = 0;
     double m_zoom = 1.0;
     Ajuste m_ajuste = Ajuste::Largura;
+    std::function<void(const OrigemPtr &, QWidget *)> m_abreOrigem;
 };
 
 } // namespace ensino

@@ -23,6 +23,9 @@ int uso()
         "  ensino consulta --ini ARQUIVO [--conta C] [--categoria C] [--de dd/mm/aaaa --ate dd/mm/aaaa]\n"
         "                [--funcao N] [--subfuncao N[-M]] [--fonte F] [--vingrupo G] [--vincodigo V]\n"
         "                [--csv ARQUIVO] [--tempo]\n"
+        "  ensino origem --ini ARQUIVO --de dd/mm/aaaa --ate dd/mm/aaaa [--unidade 1|1000]\n"
+        "                --quadro N --linha CAMPO=VALOR[;CAMPO=VALOR...] --coluna NOME\n"
+        "                [--fonte N[.M...]] [--csv ARQUIVO] [--tempo]\n"
         "  ensino indices --ini ARQUIVO --ate dd/mm/aaaa [--mensal] [--pdf ARQUIVO] [--csv ARQUIVO]\n");
     return 2;
 }
@@ -60,6 +63,8 @@ int main(int argc, char *argv[])
             return ensino::cli::comandoQuadro(args);
         if (comando == QLatin1String("consulta"))
             return ensino::cli::comandoConsulta(args);
+        if (comando == QLatin1String("origem"))
+            return ensino::cli::comandoOrigem(args);
         if (comando == QLatin1String("indices"))
             return ensino::cli::comandoIndices(args);
         if (comando == QLatin1String("pacote"))

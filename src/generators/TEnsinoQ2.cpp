@@ -7,6 +7,7 @@
 #include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
+#include "run/Valor.h"
 
 #include <QStringList>
 
@@ -200,15 +201,16 @@ void TEnsinoQ2::InsereLinhas(int quadro, int seq, const QString &titulo, const F
 void TEnsinoQ2::insereTotal(int seq, const QString &titulo, const QString &where, TabelaLinhas &cds,
                             Leitura &conexao, const ParametrosExecucao &p)
 {
-    auto q = conexao.consulta(
+    const Valor v = somaConsulta(
+        conexao,
         QStringLiteral("SELECT  CAST(SUM(P.CREDI)-SUM(P.DEBIT) AS NUMERIC(14,2)) AS \"ACUMULADO\"  FROM CONDIA_TCE P ")
-        + where);
-    const double v = q.proxima() ? q.real(QStringLiteral("ACUMULADO")) : 0.0;
+            + where,
+        QStringLiteral("ACUMULADO"));
     const int r = cds.acrescenta();
     cds.define(r, QStringLiteral("QUADRO"), 3);
     cds.define(r, QStringLiteral("SEQ"), seq);
     cds.define(r, QStringLiteral("TITULO"), titulo);
-    cds.define(r, QStringLiteral("ACUMULADO"), p.valor(v));
+    cds.guarda(r, QStringLiteral("ACUMULADO"), p.valor(v));
 }
 
 void TEnsinoQ2::GeraQuadro(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS, const QString &tipo)

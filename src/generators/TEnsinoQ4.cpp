@@ -7,6 +7,7 @@
 #include "run/MesclaColuna.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
+#include "run/Valor.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -170,11 +171,11 @@ void TEnsinoQ4::InsereLinhas(int quadro, int seq, const QString &grupo, const QS
 
     // Every row of the table, earlier sections' too.
     for (int r = 0; r < cds.linhas(); ++r) {
-        const double saldo = Arredonda(
-            2, cds.real(r, QStringLiteral("SALDO_ANT")) + cds.real(r, QStringLiteral("ENTRADAS"))
-                   - cds.real(r, QStringLiteral("SAIDAS")));
-        cds.define(r, QStringLiteral("SALDO"), saldo);
-        cds.define(r, QStringLiteral("TIPO"), saldo > 0 ? QStringLiteral("D") : QStringLiteral("C"));
+        const Valor saldo = Arredonda(2, cds.guardado(r, QStringLiteral("SALDO_ANT"))
+                                             + cds.guardado(r, QStringLiteral("ENTRADAS"))
+                                             - cds.guardado(r, QStringLiteral("SAIDAS")));
+        cds.guarda(r, QStringLiteral("SALDO"), saldo);
+        cds.define(r, QStringLiteral("TIPO"), saldo.numero() > 0 ? QStringLiteral("D") : QStringLiteral("C"));
     }
 }
 

@@ -19,17 +19,21 @@ const QString kArrecTotal = QStringLiteral("TEnsinoQ5.ArrecTotalFundeb");
 const QString kTransferencias = QStringLiteral("QUADRO = 2 AND SEQ = 0003");
 const QString kAplicacoes = QStringLiteral("QUADRO = 2 AND SEQ = 0004");
 
-void linha(TabelaLinhas &t, const QList<std::pair<QString, QVariant>> &valores)
+// A new row: the texts and numbers given, and the amounts with their origins.
+void linha(TabelaLinhas &t, const QList<std::pair<QString, QVariant>> &valores,
+           const QList<std::pair<QString, Valor>> &quantias)
 {
     const int r = t.acrescenta();
     for (const auto &[campo, valor] : valores)
         t.define(r, campo, valor);
+    for (const auto &[campo, valor] : quantias)
+        t.guarda(r, campo, valor);
 }
 
 // A retention is stored by its magnitude.
-double magnitude(double x)
+Valor magnitude(const Valor &x)
 {
-    return x >= 0 ? Arredonda(2, x) : Arredonda(2, x) * -1;
+    return x.numero() >= 0 ? Arredonda(2, x) : Arredonda(2, x) * -1;
 }
 
 } // namespace
@@ -49,21 +53,21 @@ void TEnsinoQ5::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     cds.prepara(camposReceitas());
     TabelaLinhas q2;
     TEnsinoQ2::GeraQuadro(conexao, p, q2, p.TIPOQ2);
-    const double pt = q2.soma(QStringLiteral("PREV_ATUAL"), kTransferencias);
-    const double at = q2.soma(QStringLiteral("ACUMULADO"), kTransferencias);
-    const double pf = q2.soma(QStringLiteral("PREV_ATUAL"), kAplicacoes);
-    const double af = q2.soma(QStringLiteral("ACUMULADO"), kAplicacoes);
+    const Valor pt = q2.somaValor(QStringLiteral("PREV_ATUAL"), kTransferencias);
+    const Valor at = q2.somaValor(QStringLiteral("ACUMULADO"), kTransferencias);
+    const Valor pf = q2.somaValor(QStringLiteral("PREV_ATUAL"), kAplicacoes);
+    const Valor af = q2.somaValor(QStringLiteral("ACUMULADO"), kAplicacoes);
 
     const QString receitas = QStringLiteral("RECEITAS DO FUNDEB");
     const QString aplicacoes = QStringLiteral("APLICAÇÕES MÍNIMAS OBRIGATÓRIAS");
-    auto acrescenta = [&](int ordem, const QString &grupo, const QString &subgrupo, const QString &titulo, double v1,
-                          double v2) {
-        linha(cds, {{QStringLiteral("ORDEM"), ordem},
-                    {QStringLiteral("GRUPO"), grupo},
-                    {QStringLiteral("SUBGRUPO"), subgrupo},
-                    {QStringLiteral("TITULO"), titulo},
-                    {QStringLiteral("VALOR1"), Arredonda(2, v1)},
-                    {QStringLiteral("VALOR2"), Arredonda(2, v2)}});
+    auto acrescenta = [&](int ordem, const QString &grupo, const QString &subgrupo, const QString &titulo,
+                          const Valor &v1, const Valor &v2) {
+        linha(cds,
+              {{QStringLiteral("ORDEM"), ordem},
+               {QStringLiteral("GRUPO"), grupo},
+               {QStringLiteral("SUBGRUPO"), subgrupo},
+               {QStringLiteral("TITULO"), titulo}},
+              {{QStringLiteral("VALOR1"), Arredonda(2, v1)}, {QStringLiteral("VALOR2"), Arredonda(2, v2)}});
     };
     acrescenta(1, receitas, QStringLiteral("RECEITAS"), QStringLiteral("Receitas de Transferências"), pt, at);
     acrescenta(2, receitas, QStringLiteral("RECEITAS"), QStringLiteral("Receitas de Aplic. Financeiras"), pf, af);
@@ -80,32 +84,34 @@ void TEnsinoQ5::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     TabelaLinhas q1;
     TEnsinoQ1::GeraQuadro(conexao, p, q1);
     // row 61, the reductions of transfers: the retentions to the fund, negative
-    const double pr = q1.soma(QStringLiteral("PREV_ATUAL"), QStringLiteral("SEQ = 0061"));
-    const double ar = q1.soma(QStringLiteral("ACUMULADO"), QStringLiteral("SEQ = 0061"));
-    linha(cds, {{QStringLiteral("ORDEM"), 1},
-                {QStringLiteral("GRUPO"), QStringLiteral("RETENÇÕES AO FUNDEB")},
-                {QStringLiteral("COLUNA1"), QStringLiteral("Prev. Atualizada")},
-                {QStringLiteral("COLUNA2"), QStringLiteral("Retido até Período")},
-                {QStringLiteral("VALOR1"), magnitude(pr)},
-                {QStringLiteral("VALOR2"), magnitude(ar)}});
+    const Valor pr = q1.somaValor(QStringLiteral("PREV_ATUAL"), QStringLiteral("SEQ = 0061"));
+    const Valor ar = q1.somaValor(QStringLiteral("ACUMULADO"), QStringLiteral("SEQ = 0061"));
+    linha(cds,
+          {{QStringLiteral("ORDEM"), 1},
+           {QStringLiteral("GRUPO"), QStringLiteral("RETENÇÕES AO FUNDEB")},
+           {QStringLiteral("COLUNA1"), QStringLiteral("Prev. Atualizada")},
+           {QStringLiteral("COLUNA2"), QStringLiteral("Retido até Período")}},
+          {{QStringLiteral("VALOR1"), magnitude(pr)}, {QStringLiteral("VALOR2"), magnitude(ar)}});
 
     TabelaLinhas q2;
     TEnsinoQ2::GeraQuadro(conexao, p, q2, p.TIPOQ2);
-    const double at = q2.soma(QStringLiteral("ACUMULADO"), kTransferencias);
-    linha(cds, {{QStringLiteral("ORDEM"), 2},
-                {QStringLiteral("GRUPO"), QStringLiteral("APURAÇÃO DO RESULTADO DO FUNDEB ATÉ O PERÍODO")},
-                {QStringLiteral("COLUNA1"), QStringLiteral("Transferências Recebidas")},
-                {QStringLiteral("COLUNA2"), QStringLiteral("Retenções")},
-                {QStringLiteral("VALOR1"), magnitude(at)},
-                {QStringLiteral("VALOR2"), magnitude(ar)}});
-    linha(cds, {{QStringLiteral("ORDEM"), 3},
-                {QStringLiteral("GRUPO"), QStringLiteral("Diferenças")},
-                {QStringLiteral("COLUNA2"), at + ar > 0 ? QStringLiteral("Recebido - Retido: (GANHO)")
-                                                        : QStringLiteral("Recebido - Retido: (PERDA)")},
-                {QStringLiteral("VALOR2"), Arredonda(2, at + ar)}});
+    const Valor at = q2.somaValor(QStringLiteral("ACUMULADO"), kTransferencias);
+    linha(cds,
+          {{QStringLiteral("ORDEM"), 2},
+           {QStringLiteral("GRUPO"), QStringLiteral("APURAÇÃO DO RESULTADO DO FUNDEB ATÉ O PERÍODO")},
+           {QStringLiteral("COLUNA1"), QStringLiteral("Transferências Recebidas")},
+           {QStringLiteral("COLUNA2"), QStringLiteral("Retenções")}},
+          {{QStringLiteral("VALOR1"), magnitude(at)}, {QStringLiteral("VALOR2"), magnitude(ar)}});
+    const Valor diferenca = at + ar;
+    linha(cds,
+          {{QStringLiteral("ORDEM"), 3},
+           {QStringLiteral("GRUPO"), QStringLiteral("Diferenças")},
+           {QStringLiteral("COLUNA2"), diferenca.numero() > 0 ? QStringLiteral("Recebido - Retido: (GANHO)")
+                                                             : QStringLiteral("Recebido - Retido: (PERDA)")}},
+          {{QStringLiteral("VALOR2"), Arredonda(2, diferenca)}});
 }
 
-double TEnsinoQ5::PrevTotalFundeb(Leitura &conexao, const ParametrosExecucao &p)
+Valor TEnsinoQ5::PrevTotalFundeb(Leitura &conexao, const ParametrosExecucao &p)
 {
     return conexao.valor(kPrevTotal, p, [&] {
         TabelaLinhas a;
@@ -113,7 +119,7 @@ double TEnsinoQ5::PrevTotalFundeb(Leitura &conexao, const ParametrosExecucao &p)
     });
 }
 
-double TEnsinoQ5::ArrecTotalFundeb(Leitura &conexao, const ParametrosExecucao &p)
+Valor TEnsinoQ5::ArrecTotalFundeb(Leitura &conexao, const ParametrosExecucao &p)
 {
     return conexao.valor(kArrecTotal, p, [&] {
         TabelaLinhas a;
@@ -121,12 +127,12 @@ double TEnsinoQ5::ArrecTotalFundeb(Leitura &conexao, const ParametrosExecucao &p
     });
 }
 
-double TEnsinoQ5::ARRECADADO_VAAT(Leitura &Conexao, const ParametrosExecucao &p)
+Valor TEnsinoQ5::ARRECADADO_VAAT(Leitura &Conexao, const ParametrosExecucao &p)
 {
     TabelaLinhas complementos;
     TEnsinoQ2::GeraQuadro2(Conexao, p, complementos);
     const int r = complementos.localiza({QStringLiteral("SEQ")}, {23});
-    return r < 0 ? 0.0 : complementos.real(r, QStringLiteral("ACUMULADO"));
+    return r < 0 ? Valor(0.0) : complementos.celula(r, QStringLiteral("ACUMULADO"));
 }
 
 } // namespace ensino

@@ -5,6 +5,8 @@
 // the net expenses with their shares of the revenue, D and E the application of the Union's VAAT
 // complement in capital expenses and in infant education. Every figure comes from the tables of
 // Quadros 1, 2 and 3 run with the same parameters.
+#include "run/Valor.h"
+
 #include <QString>
 
 namespace ensino {
@@ -21,7 +23,7 @@ public:
     static void GeraQuadroD(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS);
     static void GeraQuadroE(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS);
     // The VAAT complement collected up to the period end, in the run's unit.
-    static double ARRECADADO_VAAT(Leitura &Conexao, const ParametrosExecucao &p);
+    static Valor ARRECADADO_VAAT(Leitura &Conexao, const ParametrosExecucao &p);
 
 private:
     static void geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds);
@@ -32,8 +34,8 @@ private:
                          const QString &filtro);
     // Table A's row 4 as stored (rounded): the updated forecast and the collection of the fund,
     // the bases of table C's percentages, taken from table A of the same run.
-    static double PrevTotalFundeb(Leitura &conexao, const ParametrosExecucao &p);
-    static double ArrecTotalFundeb(Leitura &conexao, const ParametrosExecucao &p);
+    static Valor PrevTotalFundeb(Leitura &conexao, const ParametrosExecucao &p);
+    static Valor ArrecTotalFundeb(Leitura &conexao, const ParametrosExecucao &p);
 };
 
 } // namespace ensino

@@ -2,10 +2,10 @@
 
 #include "generators/TEnsinoQ2.h"
 #include "generators/TEnsinoQ3.h"
-#include "host/FbConsulta.h"
 #include "run/Arredonda.h"
 #include "run/Leitura.h"
 #include "run/LinhasAplicacao.h"
+#include "run/MesclaColuna.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
@@ -32,10 +32,9 @@ QString consultaSaldo(const ParametrosExecucao &p)
 }
 
 // The balance's journal sum; the query is closed before the other statements run.
-double saldoAnterior(Leitura &conexao, const ParametrosExecucao &p)
+Valor saldoAnterior(Leitura &conexao, const ParametrosExecucao &p)
 {
-    auto q = conexao.consulta(consultaSaldo(p));
-    return q.proxima() ? q.real(QStringLiteral("SALDO")) : 0.0;
+    return somaConsulta(conexao, consultaSaldo(p), QStringLiteral("SALDO"));
 }
 
 // Quadro 2's financial income of the earmarking groups beginning with 253.
@@ -161,17 +160,17 @@ const QVector<DefCampo> kCamposValor = {
     {QStringLiteral("VALOR"), TipoCampo::Real},
 };
 
-void acrescentaValor(TabelaLinhas &cds, int ordem, const QString &titulo, double valor)
+void acrescentaValor(TabelaLinhas &cds, int ordem, const QString &titulo, const Valor &valor)
 {
     const int r = cds.acrescenta();
     cds.define(r, QStringLiteral("ORDEM"), ordem);
     cds.define(r, QStringLiteral("TITULO"), titulo);
-    cds.define(r, QStringLiteral("VALOR"), Arredonda(2, valor));
+    cds.guarda(r, QStringLiteral("VALOR"), Arredonda(2, valor));
 }
 
 // A table B row; every percentage relates to the total to apply.
 void acrescentaB(TabelaLinhas &cds, int ordem, const QString &grupo, const QString &subgrupo, const QString &titulo,
-                 const SomasAplicacao &s, double totalAplicar)
+                 const SomasAplicacao &s, const Valor &totalAplicar)
 {
     acrescentaAplicacao(cds,
                         {{QStringLiteral("QUADRO"), 5},
@@ -199,7 +198,7 @@ void TEnsinoQ51::GeraQuadroC(Leitura &Conexao, const ParametrosExecucao &p, Tabe
     Conexao.reutiliza(QStringLiteral("TEnsinoQ51.GeraQuadroC"), p, CDS, [&] { geraC(Conexao, p, CDS); });
 }
 
-double TEnsinoQ51::TotalAplicar(Leitura &Conexao, const ParametrosExecucao &p)
+Valor TEnsinoQ51::TotalAplicar(Leitura &Conexao, const ParametrosExecucao &p)
 {
     return Conexao.valor(kTotalAplicar, p, [&] {
         TabelaLinhas a;
@@ -207,7 +206,7 @@ double TEnsinoQ51::TotalAplicar(Leitura &Conexao, const ParametrosExecucao &p)
     });
 }
 
-double TEnsinoQ51::LiquidoEmpenhado(Leitura &Conexao, const ParametrosExecucao &p)
+Valor TEnsinoQ51::LiquidoEmpenhado(Leitura &Conexao, const ParametrosExecucao &p)
 {
     return Conexao.valor(kLiquidoEmpenhado, p, [&] {
         TabelaLinhas b;
@@ -219,12 +218,12 @@ void TEnsinoQ51::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinh
 {
     cds.prepara(kCamposValor);
 
-    const double s = p.valor(saldoAnterior(conexao, p));
+    const Valor s = p.valor(saldoAnterior(conexao, p));
     acrescentaValor(cds, 1, QStringLiteral("SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES"), s);
 
     TabelaLinhas q2;
     TEnsinoQ2::GeraQuadro(conexao, p, q2, p.TIPOQ2);
-    const double f = q2.soma(QStringLiteral("ACUMULADO"), kRendimentos);
+    const Valor f = q2.somaValor(QStringLiteral("ACUMULADO"), kRendimentos);
     acrescentaValor(cds, 2, QStringLiteral("RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO"), f);
     acrescentaValor(cds, 3, QStringLiteral("TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO"), f + s);
     conexao.guarda(kTotalAplicar, p, f + s);
@@ -235,7 +234,7 @@ void TEnsinoQ51::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinh
 void TEnsinoQ51::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
 {
     cds.prepara(camposAplicacao());
-    const double totalAplicar = TotalAplicar(conexao, p);
+    const Valor totalAplicar = TotalAplicar(conexao, p);
 
     TabelaLinhas q3;
     TEnsinoQ3::GeraQuadro(conexao, p, q3, QString());
@@ -246,7 +245,7 @@ void TEnsinoQ51::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinh
     // Net lines from the rows above as stored (rounded), all taken before the first net line is added.
     const TabelaLinhas copia = cds.copia();
     const QString despesasLiquidas = QStringLiteral("DESPESAS LÍQUIDAS");
-    double liquidoEmpenhado = 0;
+    Valor liquidoEmpenhado;
     for (const LinhaLiquida &l : kLinhasLiquidas) {
         const SomasAplicacao liquida = diferencaAplicacao(copia, l.soma, l.subtrai);
         if (l.ordem == 30)

@@ -7,6 +7,8 @@
 //
 // The total to apply (A) and the net committed amount (B) belong to the run: B and C take them
 // from the run's reading, computing A (or B) first when the run has not done so yet.
+#include "run/Valor.h"
+
 #include <QString>
 
 namespace ensino {
@@ -27,11 +29,11 @@ public:
     static void GeraQuadroC(Leitura &Conexao, const ParametrosExecucao &p, TabelaLinhas &CDS);
 
     // The run's total to apply: balance + income, unrounded (the denominator of table B's percentages).
-    static double TotalAplicar(Leitura &Conexao, const ParametrosExecucao &p);
+    static Valor TotalAplicar(Leitura &Conexao, const ParametrosExecucao &p);
 
 private:
     // The run's net committed amount: row 30 of table B, unrounded.
-    static double LiquidoEmpenhado(Leitura &Conexao, const ParametrosExecucao &p);
+    static Valor LiquidoEmpenhado(Leitura &Conexao, const ParametrosExecucao &p);
     static void geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds);
     static void geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds);
     static void geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds);

@@ -133,7 +133,7 @@ void TEnsinoQ5::GeraQuadroE(Leitura &Conexao, const ParametrosExecucao &p, Tabel
 void TEnsinoQ5::geraVaat(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds, const QString &titulo,
                          const QString &filtro)
 {
-    const double arrecadado = ARRECADADO_VAAT(conexao, p);
+    const Valor arrecadado = ARRECADADO_VAAT(conexao, p);
     cds.prepara(camposAplicacaoSemDotacao());
     TabelaLinhas q3;
     TEnsinoQ3::GeraQuadro(conexao, p, q3, QString());

@@ -10,7 +10,6 @@
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
 
-#include <cmath>
 
 namespace ensino {
 
@@ -85,7 +84,7 @@ void TEnsinoQ6::GeraQuadroC(Leitura &Conexao, const ParametrosExecucao &p, Tabel
     Conexao.reutiliza(QStringLiteral("TEnsinoQ6.GeraQuadroC"), p, CDS, [&] { geraC(Conexao, p, CDS); });
 }
 
-double TEnsinoQ6::PrevTotalProprios(Leitura &conexao, const ParametrosExecucao &p)
+Valor TEnsinoQ6::PrevTotalProprios(Leitura &conexao, const ParametrosExecucao &p)
 {
     return conexao.valor(kPrevTotal, p, [&] {
         TabelaLinhas a;
@@ -93,7 +92,7 @@ double TEnsinoQ6::PrevTotalProprios(Leitura &conexao, const ParametrosExecucao &
     });
 }
 
-double TEnsinoQ6::ArrecTotalProprios(Leitura &conexao, const ParametrosExecucao &p)
+Valor TEnsinoQ6::ArrecTotalProprios(Leitura &conexao, const ParametrosExecucao &p)
 {
     return conexao.valor(kArrecTotal, p, [&] {
         TabelaLinhas a;
@@ -117,19 +116,19 @@ void TEnsinoQ6::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
         {"SEQ = 0040", 2, "RECEITAS", "Transferências do Estado"},
         {"SEQ = 0061", 2, "RETENÇÃO", "Retenções ao FUNDEB"},
     };
-    double previsto = 0, arrecadado = 0;
+    Valor previsto, arrecadado;
     int n = 0;
     for (const auto &l : linhas) {
         const QString filtro = QString::fromLatin1(l.filtro);
-        const double prev = q1.soma(QStringLiteral("PREV_ATUAL"), filtro);
-        const double arrec = q1.soma(QStringLiteral("ACUMULADO"), filtro);
+        const Valor prev = q1.somaValor(QStringLiteral("PREV_ATUAL"), filtro);
+        const Valor arrec = q1.somaValor(QStringLiteral("ACUMULADO"), filtro);
         const int r = cds.acrescenta();
         cds.define(r, QStringLiteral("ORDEM"), l.ordem);
         cds.define(r, QStringLiteral("GRUPO"), impostos);
         cds.define(r, QStringLiteral("SUBGRUPO"), QString::fromUtf8(l.subgrupo));
         cds.define(r, QStringLiteral("TITULO"), QString::fromUtf8(l.titulo));
-        cds.define(r, QStringLiteral("VALOR1"), Arredonda(2, prev));
-        cds.define(r, QStringLiteral("VALOR2"), Arredonda(2, arrec));
+        cds.guarda(r, QStringLiteral("VALOR1"), Arredonda(2, prev));
+        cds.guarda(r, QStringLiteral("VALOR2"), Arredonda(2, arrec));
         if (++n <= 3) { // the base: own taxes and the two transfers, not the retention
             previsto += prev;
             arrecadado += arrec;
@@ -149,8 +148,8 @@ void TEnsinoQ6::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     cds.define(r, QStringLiteral("GRUPO"), QStringLiteral("APLICAÇÃO MÍNIMA CONSTITUCIONAL"));
     cds.define(r, QStringLiteral("COLUNA1"), QStringLiteral("Prev. Atualizada (no Exer)"));
     cds.define(r, QStringLiteral("COLUNA2"), QStringLiteral("Até Período (Arrec.)"));
-    cds.define(r, QStringLiteral("VALOR1"), Arredonda(2, PrevTotalProprios(conexao, p) * 25 / 100));
-    cds.define(r, QStringLiteral("VALOR2"), Arredonda(2, ArrecTotalProprios(conexao, p) * 25 / 100));
+    cds.guarda(r, QStringLiteral("VALOR1"), Arredonda(2, PrevTotalProprios(conexao, p) * 25 / 100));
+    cds.guarda(r, QStringLiteral("VALOR2"), Arredonda(2, ArrecTotalProprios(conexao, p) * 25 / 100));
 }
 
 void TEnsinoQ6::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds)
@@ -181,9 +180,9 @@ void TEnsinoQ6::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     // The retention to FUNDEB, positive whatever the sign Quadro 1 gives it.
     TabelaLinhas q1;
     TEnsinoQ1::GeraQuadro(conexao, p, q1);
-    const double retido = std::abs(q1.soma(QStringLiteral("ACUMULADO"), kRetencoes));
+    const Valor retido = absoluto(q1.somaValor(QStringLiteral("ACUMULADO"), kRetencoes));
     acrescenta(3, totais, total, retencao,
-               {std::abs(q1.soma(QStringLiteral("PREV_ATUAL"), kRetencoes)), retido, retido, retido});
+               {absoluto(q1.somaValor(QStringLiteral("PREV_ATUAL"), kRetencoes)), retido, retido, retido});
 
     // Financial gains on own resources earmarked for education.
     TabelaLinhas q2;
@@ -191,7 +190,7 @@ void TEnsinoQ6::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     const QString deducoes = QStringLiteral("DEDUÇÕES");
     const QString ganhos = QStringLiteral("(-) Ganhos de Aplicações Financeiras");
     auto ganho = [&](const QString &filtro) {
-        const double v = q2.soma(QStringLiteral("ACUMULADO"), filtro);
+        const Valor v = q2.somaValor(QStringLiteral("ACUMULADO"), filtro);
         return SomasAplicacao{std::nullopt, v, v, v};
     };
     acrescenta(20, deducoes, QStringLiteral("ENSINO INFANTIL"), ganhos,
@@ -207,12 +206,13 @@ void TEnsinoQ6::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     TEnsinoQ5::GeraQuadroC(conexao, p, q5c);
     const QString resultado = QStringLiteral(" (ORDEM = 2) ");
     const double diferenca = q5b.primeiro(QStringLiteral("VALOR2"), QStringLiteral(" (ORDEM = 3) "));
-    const double referencia = diferenca > 0 ? q5b.primeiro(QStringLiteral("VALOR2"), resultado)
-                                            : q5b.primeiro(QStringLiteral("VALOR1"), resultado);
+    const Valor referencia = diferenca > 0 ? q5b.primeiroValor(QStringLiteral("VALOR2"), resultado)
+                                           : q5b.primeiroValor(QStringLiteral("VALOR1"), resultado);
     const QString totalFundeb = QStringLiteral(" (QUADRO = 5) AND (ORDEM = 1) ");
+    // What the reference exceeds the expense by, or 0 when it does not.
     auto naoAplicado = [&](const char *estagio) {
-        const double despesa = q5c.primeiro(QString::fromLatin1(estagio), totalFundeb);
-        return referencia > despesa ? Arredonda(2, referencia - despesa) : 0.0;
+        const Valor despesa = q5c.primeiroValor(QString::fromLatin1(estagio), totalFundeb);
+        return maior(Arredonda(2, referencia - despesa), 0.0);
     };
     const QString naoRetornado = QStringLiteral("FUNDEB RETIDO E NÃO APLICADO NO RETORNO");
     acrescenta(25, deducoes, naoRetornado, naoRetornado,

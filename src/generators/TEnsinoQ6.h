@@ -1,4 +1,5 @@
 #pragma once
+#include "run/Valor.h"
 // Quadro 6: application of the own resources (taxes and constitutional transfers) in basic
 // education against the constitutional 25 %. Table A holds the revenue base, B the minimum, C the
 // expenditure on early-childhood and primary education and the retention to FUNDEB, the
@@ -21,8 +22,8 @@ private:
     static void geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas &cds);
     // The unrounded updated forecast and collection of the own taxes and the federal and state
     // transfers, from table A of the same run: the bases of B and of C's percentages.
-    static double PrevTotalProprios(Leitura &conexao, const ParametrosExecucao &p);
-    static double ArrecTotalProprios(Leitura &conexao, const ParametrosExecucao &p);
+    static Valor PrevTotalProprios(Leitura &conexao, const ParametrosExecucao &p);
+    static Valor ArrecTotalProprios(Leitura &conexao, const ParametrosExecucao &p);
 };
 
 } // namespace ensino

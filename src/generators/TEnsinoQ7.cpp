@@ -6,6 +6,7 @@
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
+#include "run/Valor.h"
 
 namespace ensino {
 
@@ -30,7 +31,7 @@ const QString kArrecadados = QStringLiteral(
     "'294','295','296','297','298','299')) AND (NOT CODRE LIKE '1321%') AND (FONGRUPO IN ('02','05'))");
 
 // A new row with the descriptive fields of a row of another table.
-int linhaDe(TabelaLinhas &cds, const TabelaLinhas &origem, int r, double arrecadado, double saldo)
+int linhaDe(TabelaLinhas &cds, const TabelaLinhas &origem, int r, const Valor &arrecadado, const Valor &saldo)
 {
     const int n = cds.acrescenta();
     cds.define(n, QStringLiteral("QUADRO"), 0);
@@ -38,8 +39,8 @@ int linhaDe(TabelaLinhas &cds, const TabelaLinhas &origem, int r, double arrecad
     cds.define(n, QStringLiteral("TITULO"), QStringLiteral("APLICAÇÃO"));
     for (const QString &c : kDescricao)
         cds.define(n, c, origem.texto(r, c));
-    cds.define(n, QStringLiteral("ARRECADADO"), arrecadado);
-    cds.define(n, QStringLiteral("SALDO_ANT"), saldo);
+    cds.guarda(n, QStringLiteral("ARRECADADO"), arrecadado);
+    cds.guarda(n, QStringLiteral("SALDO_ANT"), saldo);
     return n;
 }
 
@@ -57,7 +58,7 @@ void TEnsinoQ7::gera(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas
     TabelaLinhas q2;
     TEnsinoQ2::GeraQuadro(conexao, p, q2, p.TIPOQ2);
     for (int r : q2.filtra(kArrecadados))
-        linhaDe(cds, q2, r, Arredonda(2, q2.real(r, QStringLiteral("ACUMULADO"))), 0.0);
+        linhaDe(cds, q2, r, Arredonda(2, q2.celula(r, QStringLiteral("ACUMULADO"))), 0.0);
 
     // Balances of earlier years, added to the first row of the same source and earmarking.
     TabelaLinhas q4;
@@ -66,14 +67,14 @@ void TEnsinoQ7::gera(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas
         " (QUADRO = 2) AND (SEQ = 0007) AND  (VINGRUPO = '2*') AND  (VINGRUPO = '200' OR VINGRUPO = '210' OR "
         "VINGRUPO = '220' OR   VINGRUPO = '230' OR VINGRUPO = '240' OR VINGRUPO = '25*' OR VINGRUPO = '26*')"));
     for (int r : saldos) {
-        const double saldo = q4.real(r, QStringLiteral("SALDO_ANT"));
+        const Valor saldo = q4.celula(r, QStringLiteral("SALDO_ANT"));
         QVariantList chave;
         for (const QString &c : kChave)
             chave << q4.texto(r, c);
         const int existente = cds.localiza(kChave, chave);
         if (existente >= 0)
-            cds.define(existente, QStringLiteral("SALDO_ANT"),
-                       Arredonda(2, cds.real(existente, QStringLiteral("SALDO_ANT")) + saldo));
+            cds.guarda(existente, QStringLiteral("SALDO_ANT"),
+                       Arredonda(2, cds.guardado(existente, QStringLiteral("SALDO_ANT")) + saldo));
         else
             linhaDe(cds, q4, r, 0.0, Arredonda(2, saldo));
     }

@@ -1,13 +1,16 @@
 #include "generators/TEnsinoQ8.h"
 
 #include "generators/TEnsinoQ1.h"
-#include "host/FbConsulta.h"
 #include "run/Arredonda.h"
 #include "run/FormatoExibicao.h"
 #include "run/JuncoesDiario.h"
 #include "run/Leitura.h"
+#include "run/MesclaColuna.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
+#include "run/Valor.h"
+
+#include <optional>
 
 namespace ensino {
 
@@ -20,19 +23,19 @@ const QVector<DefCampo> kCampos = {
     {QStringLiteral("VALOR"), TipoCampo::Texto, 25},
 };
 
-void linha(TabelaLinhas &t, int seq, const QString &titulo, const QVariant &valor)
+// A line whose value is the amount `valor` as the format prints it, or no value.
+void linha(TabelaLinhas &t, int seq, const QString &titulo, const std::optional<Valor> &valor = std::nullopt,
+           const QString &formato = {})
 {
     const int r = t.acrescenta();
     t.define(r, QStringLiteral("QUADRO"), 0);
     t.define(r, QStringLiteral("SEQ"), seq);
     t.define(r, QStringLiteral("TITULO"), titulo);
-    t.define(r, QStringLiteral("VALOR"), valor);
+    if (valor)
+        t.define(r, QStringLiteral("VALOR"), FormatoExibicao::formata(valor->numero(), formato), valor->origem());
 }
 
-QString valor(double v)
-{
-    return FormatoExibicao::formata(Arredonda(2, v), QStringLiteral("#,##0.00"));
-}
+const QString kValor = QStringLiteral("#,##0.00");
 
 } // namespace
 
@@ -47,28 +50,29 @@ void TEnsinoQ8::gera(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas
 
     TabelaLinhas q1;
     TEnsinoQ1::GeraQuadro(conexao, p, q1);
-    const double receita = q1.primeiro(QStringLiteral("ACUMULADO"), QStringLiteral(" (SEQ = 0050) "));
-    linha(cds, 1, QStringLiteral("Valor da Receita Arrecadada"), valor(receita));
+    const Valor receita = q1.primeiroValor(QStringLiteral("ACUMULADO"), QStringLiteral(" (SEQ = 0050) "));
+    linha(cds, 1, QStringLiteral("Valor da Receita Arrecadada"), Arredonda(2, receita), kValor);
 
     // Transfers booked in the control accounts, of the year's own resources earmarked for education.
-    auto q = conexao.consulta(QStringLiteral("SELECT     CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS \"ENTRADAS\"")
-                              + diario::de(diario::Conta | diario::Unidade)
-                              + QStringLiteral("WHERE (P.BALCO LIKE '8951102%') AND (P.IE > 3 AND P.IE < 33) AND "
-                                               "(P.DATAE <= ")
-                              + p.DataFimSQL + QStringLiteral(") ")
-                              + QStringLiteral("AND (COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%') ")
-                              + QStringLiteral("AND (P.FONGRUPO IN ('01'))"));
-    const double repasses = (q.proxima() ? q.real(QStringLiteral("ENTRADAS")) : 0.0) / p.Divisor;
-    q.fecha();
-    linha(cds, 2, QStringLiteral("VALOR DOS REPASSES"), valor(repasses));
+    const Valor repasses =
+        somaConsulta(conexao,
+                     QStringLiteral("SELECT     CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS \"ENTRADAS\"")
+                         + diario::de(diario::Conta | diario::Unidade)
+                         + QStringLiteral("WHERE (P.BALCO LIKE '8951102%') AND (P.IE > 3 AND P.IE < 33) AND "
+                                          "(P.DATAE <= ")
+                         + p.DataFimSQL + QStringLiteral(") ")
+                         + QStringLiteral("AND (COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%') ")
+                         + QStringLiteral("AND (P.FONGRUPO IN ('01'))"),
+                     QStringLiteral("ENTRADAS"))
+        / p.Divisor;
+    linha(cds, 2, QStringLiteral("VALOR DOS REPASSES"), Arredonda(2, repasses), kValor);
 
-    const bool calcula = repasses != 0 && receita != 0;
-    const double percentual = calcula ? Arredonda(2, repasses / receita * 100) : 0.0;
-    linha(cds, 3, QStringLiteral("PERCENTUAL DE REPASSE"), FormatoExibicao::formata(percentual, QStringLiteral("0.00 %")));
+    const bool calcula = repasses.numero() != 0 && receita.numero() != 0;
+    const Valor percentual = calcula ? Arredonda(2, repasses / receita * 100) : Valor(0.0);
+    linha(cds, 3, QStringLiteral("PERCENTUAL DE REPASSE"), percentual, QStringLiteral("0.00 %"));
     linha(cds, 3,
-          calcula && percentual >= 25 ? QStringLiteral("REPASSE ATENDEU O INDICE DE 25%")
-                                      : QStringLiteral("REPASSE NÃO ATENDEU O INDICE DE 25%"),
-          QVariant());
+          calcula && percentual.numero() >= 25 ? QStringLiteral("REPASSE ATENDEU O INDICE DE 25%")
+                                               : QStringLiteral("REPASSE NÃO ATENDEU O INDICE DE 25%"));
 }
 
 } // namespace ensino

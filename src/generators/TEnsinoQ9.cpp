@@ -10,9 +10,9 @@
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"
+#include "run/Valor.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace ensino {
@@ -37,19 +37,22 @@ const std::array<const char *, 6> kAplicacao = {"EMPENHADO", "EMPENHADO_PER", "L
                                                 "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
 
 // A line of table A: the amount rounded once, when it is formatted; none for a caption line.
-void linhaA(TabelaLinhas &t, int seq, const QString &grupo, const QString &titulo, std::optional<double> valor)
+void linhaA(TabelaLinhas &t, int seq, const QString &grupo, const QString &titulo, const std::optional<Valor> &valor)
 {
     const int r = t.acrescenta();
     t.define(r, QStringLiteral("QUADRO"), 0);
     t.define(r, QStringLiteral("SEQ"), seq);
     t.define(r, QStringLiteral("GRUPO"), grupo);
     t.define(r, QStringLiteral("TITULO"), titulo);
-    if (valor)
-        t.define(r, QStringLiteral("VALOR"), FormatoExibicao::formata(Arredonda(2, *valor), QStringLiteral("#,##0.00")));
+    if (valor) {
+        const Valor arredondado = Arredonda(2, *valor);
+        t.define(r, QStringLiteral("VALOR"), FormatoExibicao::formata(arredondado.numero(), QStringLiteral("#,##0.00")),
+                 arredondado.origem());
+    }
 }
 
 // A line of table B with the six application values, each rounded.
-void linhaB(TabelaLinhas &t, int ordem, const QString &grupo, const QString &titulo, const std::array<double, 6> &v)
+void linhaB(TabelaLinhas &t, int ordem, const QString &grupo, const QString &titulo, const std::array<Valor, 6> &v)
 {
     const int r = t.acrescenta();
     t.define(r, QStringLiteral("QUADRO"), 2);
@@ -57,15 +60,15 @@ void linhaB(TabelaLinhas &t, int ordem, const QString &grupo, const QString &tit
     t.define(r, QStringLiteral("GRUPO"), grupo);
     t.define(r, QStringLiteral("TITULO"), titulo);
     for (std::size_t i = 0; i < kAplicacao.size(); ++i)
-        t.define(r, QString::fromLatin1(kAplicacao[i]), Arredonda(2, v[i]));
+        t.guarda(r, QString::fromLatin1(kAplicacao[i]), Arredonda(2, v[i]));
 }
 
 // The six values of the first row a filter admits (0 when none).
-std::array<double, 6> primeiraLinha(const TabelaLinhas &t, const QString &filtro)
+std::array<Valor, 6> primeiraLinha(const TabelaLinhas &t, const QString &filtro)
 {
-    std::array<double, 6> v{};
+    std::array<Valor, 6> v;
     for (std::size_t i = 0; i < kAplicacao.size(); ++i)
-        v[i] = t.primeiro(QString::fromLatin1(kAplicacao[i]), filtro);
+        v[i] = t.primeiroValor(QString::fromLatin1(kAplicacao[i]), filtro);
     return v;
 }
 
@@ -89,10 +92,12 @@ void TEnsinoQ9::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     const QString constituicao = QStringLiteral("CONSTITUIÇÃO FEDERAL");
     TabelaLinhas q1;
     TEnsinoQ1::GeraQuadro(conexao, p, q1);
-    auto acumulado = [&](const char *filtro) { return q1.primeiro(QStringLiteral("ACUMULADO"), QString::fromLatin1(filtro)); };
+    auto acumulado = [&](const char *filtro) {
+        return q1.primeiroValor(QStringLiteral("ACUMULADO"), QString::fromLatin1(filtro));
+    };
     linhaA(cds, 1, impostos, QStringLiteral("Impostos Próprios"), acumulado(" (SEQ = 0002) "));
     linhaA(cds, 2, impostos, QStringLiteral("Transferências Constitucionais"), acumulado(" (SEQ = 0030) "));
-    const double t = acumulado(" (SEQ = 0050) ");
+    const Valor t = acumulado(" (SEQ = 0050) ");
     linhaA(cds, 3, impostos, QStringLiteral("Total da Receita de Impostos"), t);
     linhaA(cds, 4, constituicao, QStringLiteral("Aplicação mínima de 25% das Receitas de"), t * 25 / 100);
     linhaA(cds, 5, constituicao, QStringLiteral("Impostos, conforme artigo 212"), std::nullopt);
@@ -101,9 +106,9 @@ void TEnsinoQ9::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     const QString lei14113 = QStringLiteral("LEI Nº 14.113, DE 25/12/2020");
     TabelaLinhas q5a;
     TEnsinoQ5::GeraQuadroA(conexao, p, q5a);
-    const double f1 = q5a.primeiro(QStringLiteral("VALOR2"), QStringLiteral(" (ORDEM = 1)"));
-    const double f2 = q5a.primeiro(QStringLiteral("VALOR2"), QStringLiteral(" (ORDEM = 2)"));
-    const double f = f1 + f2;
+    const Valor f1 = q5a.primeiroValor(QStringLiteral("VALOR2"), QStringLiteral(" (ORDEM = 1)"));
+    const Valor f2 = q5a.primeiroValor(QStringLiteral("VALOR2"), QStringLiteral(" (ORDEM = 2)"));
+    const Valor f = f1 + f2;
     linhaA(cds, 10, fundeb, QStringLiteral("Transferências do Exercício"), f1);
     linhaA(cds, 11, fundeb, QStringLiteral("Aplicações Financeiras"), f2);
     linhaA(cds, 12, fundeb, QStringLiteral("Total do FUNDEB"), f);
@@ -114,10 +119,12 @@ void TEnsinoQ9::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     const QString lei9424 = QStringLiteral("LEI Nº 9424, de 24/12/96");
     TabelaLinhas q51a;
     TEnsinoQ51::GeraQuadroA(conexao, p, q51a);
-    auto fundefValor = [&](const char *filtro) { return q51a.primeiro(QStringLiteral("VALOR"), QString::fromLatin1(filtro)); };
+    auto fundefValor = [&](const char *filtro) {
+        return q51a.primeiroValor(QStringLiteral("VALOR"), QString::fromLatin1(filtro));
+    };
     linhaA(cds, 30, fundef, QStringLiteral("Saldo de Exer.Anteriores"), fundefValor(" (ORDEM = 1)"));
     linhaA(cds, 31, fundef, QStringLiteral("Aplicações Financeiras"), fundefValor(" (ORDEM = 2)"));
-    const double d = fundefValor(" (ORDEM = 3)");
+    const Valor d = fundefValor(" (ORDEM = 3)");
     linhaA(cds, 32, fundef, QStringLiteral("Total do FUNDEF"), d);
     linhaA(cds, 40, lei9424, QStringLiteral("Magistério - mínimo de 60%"), d * 60 / 100);
     linhaA(cds, 41, lei9424, QStringLiteral("Total - 100% dos recursos"), d);
@@ -125,8 +132,8 @@ void TEnsinoQ9::geraA(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     const QString vinculados = QStringLiteral("RECURSOS VINCULADOS");
     TabelaLinhas q7;
     TEnsinoQ7::GeraQuadro(conexao, p, q7);
-    const double g = std::abs(q7.soma(QStringLiteral("ARRECADADO"), QStringLiteral(" SEQ = 1 ")));
-    const double s = std::abs(q7.soma(QStringLiteral("SALDO_ANT"), QStringLiteral(" SEQ = 1 ")));
+    const Valor g = absoluto(q7.somaValor(QStringLiteral("ARRECADADO"), QStringLiteral(" SEQ = 1 ")));
+    const Valor s = absoluto(q7.somaValor(QStringLiteral("SALDO_ANT"), QStringLiteral(" SEQ = 1 ")));
     linhaA(cds, 50, vinculados, QStringLiteral("Recebidos no Exercício"), g);
     linhaA(cds, 51, vinculados, QStringLiteral("Saldo de Exer.Anteriores"), s);
     linhaA(cds, 52, vinculados, QStringLiteral("Total de Rec.Vinculados"), g + s);
@@ -145,9 +152,9 @@ void TEnsinoQ9::geraB(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     TEnsinoQ6::GeraQuadroA(conexao, p, q6a);
     TEnsinoQ6::GeraQuadroB(conexao, p, q6b);
     TEnsinoQ6::GeraQuadroC(conexao, p, q6c);
-    std::array<double, 6> proprios{};
+    std::array<Valor, 6> proprios;
     for (std::size_t i = 0; i < kAplicacao.size(); ++i)
-        proprios[i] = q6c.soma(QString::fromLatin1(kAplicacao[i]),
+        proprios[i] = q6c.somaValor(QString::fromLatin1(kAplicacao[i]),
                                QStringLiteral(" (ORDEM = 30) OR  (ORDEM = 31) OR  (ORDEM = 32) "));
     const QString basica = QStringLiteral("Recursos Próprios - Ed. Básica");
     linhaB(cds, 1, basica, basica, proprios);

@@ -87,7 +87,7 @@ IndiceEducacao vaat(Leitura &leitura, const ParametrosExecucao &p, const QDate &
 {
     TabelaLinhas t;
     gera(leitura, p, t);
-    i.base = TEnsinoQ5::ARRECADADO_VAAT(leitura, p);
+    i.base = TEnsinoQ5::ARRECADADO_VAAT(leitura, p).numero();
     i.minimo = valorMinimo(i.base, i.percentualMinimo);
     aplicacao(i, t, QStringLiteral("ORDEM = 1"));
     return conclui(i, fim);

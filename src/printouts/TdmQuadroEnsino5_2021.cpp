@@ -41,7 +41,9 @@ void TdmQuadroEnsino5_2021::gera(Leitura &leitura, const ParametrosExecucao &p)
     TEnsinoQ5::GeraQuadroC(leitura, p, cdsQ5C);
     TEnsinoQ5::GeraQuadroD(leitura, p, cdsQ5D);
     TEnsinoQ5::GeraQuadroE(leitura, p, cdsQ5E);
-    m_vaatArrecadado->defineTexto(FormatoExibicao::formata(TEnsinoQ5::ARRECADADO_VAAT(leitura, p), QStringLiteral("#,0.00")));
+    const Valor vaat = TEnsinoQ5::ARRECADADO_VAAT(leitura, p);
+    m_vaatArrecadado->defineTexto(FormatoExibicao::formata(vaat.numero(), QStringLiteral("#,0.00")));
+    m_vaatArrecadado->defineOrigem(vaat.origem());
 }
 
 void TdmQuadroEnsino5_2021::montaLayout()

@@ -66,8 +66,7 @@ double ArvoreGrupos::soma(const QString &campo, int nivel, int posicao) const
 {
     if (!m_tabela || posicoes() == 0)
         return 0;
-    const int de = nivel < 0 ? 0 : inicio(nivel, posicao);
-    const int ate = nivel < 0 ? posicoes() - 1 : fim(nivel, posicao);
+    const auto [de, ate] = intervalo(nivel, posicao);
     const QString chaveSoma = QStringLiteral("%1|%2|%3").arg(campo.toUpper()).arg(nivel).arg(de);
     auto it = m_somas.constFind(chaveSoma);
     if (it != m_somas.constEnd())
@@ -78,6 +77,33 @@ double ArvoreGrupos::soma(const QString &campo, int nivel, int posicao) const
         total += m_tabela->valor(m_linhas[p], indice).toDouble(); // NULL reads 0
     m_somas.insert(chaveSoma, total);
     return total;
+}
+
+std::pair<int, int> ArvoreGrupos::intervalo(int nivel, int posicao) const
+{
+    return {nivel < 0 ? 0 : inicio(nivel, posicao), nivel < 0 ? posicoes() - 1 : fim(nivel, posicao)};
+}
+
+OrigemPtr ArvoreGrupos::somaOrigem(const QString &campo, int nivel, int posicao) const
+{
+    if (!m_tabela || posicoes() == 0)
+        return nullptr;
+    const auto [de, ate] = intervalo(nivel, posicao);
+    const int indice = m_tabela->campoObrigatorio(campo);
+    const QString nome = m_tabela->campos()[indice].nome;
+    QVector<OrigemPtr> celulas;
+    double total = 0;
+    for (int p = de; p <= ate; ++p) {
+        const double x = m_tabela->valor(m_linhas[p], indice).toDouble(); // NULL reads 0
+        total += x;
+        celulas.append(Origem::celula(m_tabela->linhaFonte(m_linhas[p]), nome, x));
+    }
+    QStringList grupo;
+    for (int g = 0; g <= nivel; ++g)
+        grupo << m_campos[g] + QStringLiteral(" = '") + m_tabela->texto(m_linhas[posicao], m_campos[g])
+                     + QLatin1Char('\'');
+    const QString filtro = grupo.isEmpty() ? QStringLiteral("todas as linhas impressas") : grupo.join(QStringLiteral(" AND "));
+    return Origem::selecao(Origem::Tipo::Soma, m_tabela->descricao(), nome, filtro, celulas, total);
 }
 
 QVector<ArvoreGrupos::Ocorrencia> ArvoreGrupos::sequencia() const

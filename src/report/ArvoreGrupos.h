@@ -2,6 +2,8 @@
 // Pre-pass of a report body: the rows of its table in print order, split into nested groups
 // (a group breaks when its field changes or when an outer group breaks), with the group sums
 // computed ahead, and the sequence of bands that prints them.
+#include "run/Origem.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -36,10 +38,14 @@ public:
     // Sum of `campo` over the group of `nivel` that holds `posicao` (nivel -1: all rows);
     // NULL counts 0.
     double soma(const QString &campo, int nivel, int posicao) const;
+    // The same sum as an origin: the cells of the group's rows, the group named by its fields.
+    OrigemPtr somaOrigem(const QString &campo, int nivel, int posicao) const;
 
     QVector<Ocorrencia> sequencia() const;
 
 private:
+    std::pair<int, int> intervalo(int nivel, int posicao) const; // first and last position of the group
+
     const TabelaLinhas *m_tabela;
     QStringList m_campos;
     QVector<int> m_linhas;

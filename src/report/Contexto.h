@@ -2,6 +2,8 @@
 // What a band and its items see while they print: the current row of the table, the group the
 // band belongs to, the sums computed ahead, and the text measurer of the preparation.
 // Before-print handlers receive it.
+#include "run/Origem.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -29,9 +31,16 @@ public:
     // a band outside the groups. An unknown group raises Erro.
     double soma(const QString &campo, const QString &campoGrupo = {}) const;
 
+    // Where a field of the current row and a sum came from: the cell (for amounts and for cells
+    // with a recorded origin; none otherwise) and the rows of the sum.
+    OrigemPtr celula(const QString &campo) const;
+    OrigemPtr somaOrigem(const QString &campo, const QString &campoGrupo = {}) const;
+
     MedidorTexto &medidor() const { return m_medidor; }
 
 private:
+    int nivelDaSoma(const QString &campo, const QString &campoGrupo) const;
+
     const ArvoreGrupos &m_arvore;
     int m_posicao;
     int m_nivelBanda;

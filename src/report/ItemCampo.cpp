@@ -19,3 +19,12 @@ QString ItemCampo::textoAtual(const Contexto &contexto) const
 }
 
 } // namespace ensino
+
+namespace ensino {
+
+OrigemPtr ItemCampo::origemAtual(const Contexto &contexto) const
+{
+    return contexto.celula(m_campo);
+}
+
+} // namespace ensino

@@ -19,6 +19,7 @@ public:
     QString textoAtual(const Contexto &contexto) const override;
     QVariant valorAtual(const Contexto &contexto) const override;
     QString formatoDoValor() const override { return m_formato; }
+    OrigemPtr origemAtual(const Contexto &contexto) const override;
 
 private:
     QString m_campo;

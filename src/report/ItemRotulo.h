@@ -16,6 +16,13 @@ public:
     void defineTexto(const QString &texto) { m_estado.texto = texto; }
 
     QString textoAtual(const Contexto &) const override { return m_estado.texto; }
+
+    // A caption that shows an amount: where it came from.
+    void defineOrigem(OrigemPtr origem) { m_origem = std::move(origem); }
+    OrigemPtr origemAtual(const Contexto &) const override { return m_origem; }
+
+private:
+    OrigemPtr m_origem;
 };
 
 } // namespace ensino

@@ -16,3 +16,12 @@ QString ItemSoma::textoAtual(const Contexto &contexto) const
 }
 
 } // namespace ensino
+
+namespace ensino {
+
+OrigemPtr ItemSoma::origemAtual(const Contexto &contexto) const
+{
+    return contexto.somaOrigem(m_campo, m_campoGrupo);
+}
+
+} // namespace ensino

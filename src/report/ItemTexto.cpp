@@ -44,6 +44,7 @@ Bloco ItemTexto::gera(const Contexto &contexto)
         linhas.append(texto);
     }
     const double alturaLinha = m_quebraLinhas ? medidor.alturaLinha(fonte()) : m_caixa.height();
+    const OrigemPtr origem = origemAtual(contexto);
     for (int i = 0; i < linhas.size(); ++i) {
         Primitiva p;
         p.tipo = Primitiva::Tipo::Texto;
@@ -52,6 +53,7 @@ Bloco ItemTexto::gera(const Contexto &contexto)
         p.fonte = fonte();
         p.alinhamento = m_alinhamento;
         p.numeracao = numeracao();
+        p.origem = origem;
         bloco.primitivas.append(p);
     }
     if (m_quebraLinhas)

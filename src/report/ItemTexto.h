@@ -33,6 +33,8 @@ public:
     // What the item prints for the current row: textoAtual, or an empty text for a repeated value
     // when repeats are suppressed (the item then remembers it as printed).
     QString textoImpresso(const Contexto &contexto);
+    // Where the amount printed for the current row came from; none for a caption.
+    virtual OrigemPtr origemAtual(const Contexto &) const { return nullptr; }
 
     Bloco gera(const Contexto &contexto) override;
     bool cresce() const override { return m_quebraLinhas; }

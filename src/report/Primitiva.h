@@ -3,6 +3,7 @@
 // paper (inside a band: from the band's top-left corner).
 #include "report/Alinhamento.h"
 #include "report/Fonte.h"
+#include "run/Origem.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,6 +24,7 @@ struct Primitiva {
     double espessura = 0;  // Linha, Retangulo border: points (0: no border)
     QColor cor = Qt::black; // Linha and text colour; Retangulo fill
     QImage imagem;         // Imagem, drawn over the whole rectangle
+    OrigemPtr origem;      // Texto: where the amount printed came from (none for captions); not drawn
 };
 
 } // namespace ensino

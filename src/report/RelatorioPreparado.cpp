@@ -74,6 +74,17 @@ QString RelatorioPreparado::descreve() const
     return saida;
 }
 
+const Primitiva *RelatorioPreparado::quantiaEm(int indice, const QPointF &ponto) const
+{
+    if (indice < 0 || indice >= paginas())
+        return nullptr;
+    const QVector<Primitiva> &primitivas = m_paginas[indice].primitivas;
+    for (auto p = primitivas.crbegin(); p != primitivas.crend(); ++p)
+        if (p->tipo == Primitiva::Tipo::Texto && p->origem && p->retangulo.contains(ponto))
+            return &*p;
+    return nullptr;
+}
+
 void RelatorioPreparado::desenha(int indice, QPainter &pintor) const
 {
     PintorPagina().desenha(pintor, m_paginas[indice]);

@@ -26,6 +26,10 @@ public:
     // One line per primitive: page, kind, rectangle in mm (1 decimal), style, text.
     QString descreve() const;
 
+    // The amount printed at a point of a page (mm from the paper's corner): the text primitive
+    // with an origin whose box holds the point; none there.
+    const Primitiva *quantiaEm(int indice, const QPointF &ponto) const;
+
     // Draws a page with a painter that is active on any paint device whose origin is the
     // paper's top-left corner (a printer must print on the full page).
     void desenha(int indice, QPainter &pintor) const;

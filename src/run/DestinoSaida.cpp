@@ -29,10 +29,14 @@ QString caminhoDoBanco(const QString &banco)
     return m.hasMatch() ? m.captured(2) : banco;
 }
 
-// A header line of row-table field names: what gravaCsv writes first.
-bool ehCsvDeTabela(const QByteArray &inicio)
+// A header line of field names between `separador`s: what gravaCsv (",") and the spreadsheets of
+// the origins (";", after a byte-order mark) write first.
+bool ehCsvDeTabela(QByteArray inicio, QChar separador)
 {
-    static const QRegularExpression cabecalho(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(,[A-Za-z_][A-Za-z0-9_]*)*\r?$"));
+    const QString nome = QStringLiteral("[A-Za-z_][A-Za-z0-9_]*");
+    const QRegularExpression cabecalho(QStringLiteral("^%1(%2%1)*\r?$").arg(nome, QRegularExpression::escape(separador)));
+    if (inicio.startsWith("\xEF\xBB\xBF"))
+        inicio.remove(0, 3);
     const qsizetype quebra = inicio.indexOf('\n');
     return !inicio.contains('\0') && quebra > 0 && cabecalho.match(QString::fromLatin1(inicio.left(quebra))).hasMatch();
 }
@@ -79,9 +83,13 @@ void verificaDestinoSaida(const QString &destino, TipoSaida tipo, const QString 
         throw Erro(QStringLiteral("O arquivo \"%1\" já existe e não é uma planilha do Excel (.xlsx): ele não será "
                                   "substituído. Escolha outro nome.")
                        .arg(destino));
-    if (tipo == TipoSaida::Csv && !ehCsvDeTabela(inicio))
+    if (tipo == TipoSaida::Csv && !ehCsvDeTabela(inicio, QLatin1Char(',')))
         throw Erro(QStringLiteral("O arquivo \"%1\" já existe e não é um CSV de quadro: ele não será substituído. "
                                   "Escolha outra pasta.")
+                       .arg(destino));
+    if (tipo == TipoSaida::PlanilhaCsv && !ehCsvDeTabela(inicio, QLatin1Char(';')))
+        throw Erro(QStringLiteral("O arquivo \"%1\" já existe e não é uma planilha CSV: ele não será substituído. "
+                                  "Escolha outro nome.")
                        .arg(destino));
 }
 

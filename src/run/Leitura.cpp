@@ -31,6 +31,7 @@ fb::Consulta Leitura::consulta(const QString &sql)
 void Leitura::reutiliza(const QString &operacao, const ParametrosExecucao &parametros, TabelaLinhas &tabela,
                         const std::function<void()> &gera)
 {
+    tabela.defineOperacao(operacao);
     if (tabela.linhas() > 0) {
         gera();
         return;
@@ -44,12 +45,12 @@ void Leitura::reutiliza(const QString &operacao, const ParametrosExecucao &param
     m_resultados.insert_or_assign(chave, tabela.copia());
 }
 
-void Leitura::guarda(const QString &nome, const ParametrosExecucao &parametros, double valor)
+void Leitura::guarda(const QString &nome, const ParametrosExecucao &parametros, const Valor &valor)
 {
     m_valores.insert_or_assign(nome + QLatin1Char('|') + parametros.chave(), valor);
 }
 
-double Leitura::valor(const QString &nome, const ParametrosExecucao &parametros, const std::function<void()> &calcula)
+Valor Leitura::valor(const QString &nome, const ParametrosExecucao &parametros, const std::function<void()> &calcula)
 {
     const QString chave = nome + QLatin1Char('|') + parametros.chave();
     auto v = m_valores.find(chave);

@@ -62,10 +62,10 @@ SomasAplicacao somaAplicacao(const TabelaLinhas &despesas, const QString &filtro
 {
     SomasAplicacao s;
     if (!filtroDotacao.isEmpty())
-        s.dotacao = despesas.soma(QStringLiteral("ATUALIZADO"), filtroDotacao);
-    s.empenhado = despesas.soma(QStringLiteral("EMPENHADO"), filtroExecucao);
-    s.liquidado = despesas.soma(QStringLiteral("LIQUIDADO"), filtroExecucao);
-    s.pago = despesas.soma(QStringLiteral("PAGO"), filtroExecucao);
+        s.dotacao = despesas.somaValor(QStringLiteral("ATUALIZADO"), filtroDotacao);
+    s.empenhado = despesas.somaValor(QStringLiteral("EMPENHADO"), filtroExecucao);
+    s.liquidado = despesas.somaValor(QStringLiteral("LIQUIDADO"), filtroExecucao);
+    s.pago = despesas.somaValor(QStringLiteral("PAGO"), filtroExecucao);
     return s;
 }
 
@@ -73,7 +73,7 @@ SomasAplicacao diferencaAplicacao(const TabelaLinhas &linhas, const QString &mai
 {
     auto liquido = [&](const char *campo) {
         const QString c = QString::fromLatin1(campo);
-        return linhas.soma(c, mais) - linhas.soma(c, menos);
+        return linhas.somaValor(c, mais) - linhas.somaValor(c, menos);
     };
     return {std::nullopt, liquido("EMPENHADO"), liquido("LIQUIDADO"), liquido("PAGO")};
 }
@@ -84,10 +84,10 @@ int acrescentaAplicacao(TabelaLinhas &tabela, const QList<std::pair<QString, QVa
     const int r = tabela.acrescenta();
     for (const auto &[campo, valor] : identificacao)
         tabela.define(r, campo, valor);
-    auto guarda = [&](const QString &campo, double soma, double base) {
-        tabela.define(r, campo, Arredonda(2, soma));
-        if (base != 0)
-            tabela.define(r, campo + QStringLiteral("_PER"), Arredonda(2, soma / base * 100));
+    auto guarda = [&](const QString &campo, const Valor &soma, const Valor &base) {
+        tabela.guarda(r, campo, Arredonda(2, soma));
+        if (base.numero() != 0)
+            tabela.guarda(r, campo + QStringLiteral("_PER"), Arredonda(2, soma / base * 100));
     };
     if (somas.dotacao)
         guarda(QStringLiteral("DOTACAO"), *somas.dotacao, bases.dotacao);

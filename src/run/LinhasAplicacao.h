@@ -3,6 +3,7 @@
 // appropriation and execution amounts over filter expressions, stored rounded, each with its
 // percentage of a base; and net lines computed from the rounded amounts already stored.
 #include "run/TabelaLinhas.h"
+#include "run/Valor.h"
 
 #include <QList>
 #include <QString>
@@ -23,14 +24,14 @@ const QVector<DefCampo> &camposReceitas();
 const QVector<DefCampo> &camposColunas();
 
 struct SomasAplicacao {
-    std::optional<double> dotacao; // none: the line has no appropriation (its cells stay NULL)
-    double empenhado = 0, liquidado = 0, pago = 0;
+    std::optional<Valor> dotacao; // none: the line has no appropriation (its cells stay NULL)
+    Valor empenhado, liquidado, pago;
 };
 
 // Percentage bases; a base of 0 leaves its percentages NULL.
 struct BasesAplicacao {
-    double dotacao = 0;  // of DOTACAO_PER
-    double execucao = 0; // of EMPENHADO_PER, LIQUIDADO_PER and PAGO_PER
+    Valor dotacao;  // of DOTACAO_PER
+    Valor execucao; // of EMPENHADO_PER, LIQUIDADO_PER and PAGO_PER
 };
 
 // Sums of ATUALIZADO over the rows `filtroDotacao` admits (no filter: no appropriation) and of
@@ -42,7 +43,7 @@ SomasAplicacao somaAplicacao(const TabelaLinhas &despesas, const QString &filtro
 SomasAplicacao diferencaAplicacao(const TabelaLinhas &linhas, const QString &mais, const QString &menos);
 
 // Appends a line: the identifying fields with their values, each amount rounded to 2 decimals and
-// each percentage, from the unrounded sum, when its base is not 0.
+// each percentage, from the unrounded sum, when its base is not 0; all with their origins.
 int acrescentaAplicacao(TabelaLinhas &tabela, const QList<std::pair<QString, QVariant>> &identificacao,
                         const SomasAplicacao &somas, const BasesAplicacao &bases);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The step every generator repeats for each amount column of a line: run the column's query,
 // and for every row of its result find the table row it belongs to (or open one) and store the
-// journal sum there in the run's unit.
+// journal sum there in the run's unit, with its origin: the query's group of that result row.
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -16,6 +16,7 @@ class Consulta;
 class Leitura;
 struct ParametrosExecucao;
 class TabelaLinhas;
+class Valor;
 
 struct ColunaConsulta {
     QString sql;
@@ -44,5 +45,9 @@ int acrescentaLinha(TabelaLinhas &tabela, const QList<std::pair<QString, QVarian
 void mesclaColuna(Leitura &leitura, const ParametrosExecucao &parametros, TabelaLinhas &tabela,
                   const ColunaConsulta &coluna, const ChaveLinha &chave, const NovaLinha &novaLinha,
                   const AposValor &apos = {});
+
+// A query of one journal sum without groups: the column `coluna` of its first row (0 when it has
+// none), before the run's unit, with its origin.
+Valor somaConsulta(Leitura &leitura, const QString &sql, const QString &coluna);
 
 } // namespace ensino

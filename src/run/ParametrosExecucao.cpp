@@ -1,6 +1,7 @@
 #include "run/ParametrosExecucao.h"
 
 #include "run/Arredonda.h"
+#include "run/Valor.h"
 
 namespace ensino {
 
@@ -16,6 +17,11 @@ QString ParametrosExecucao::dataSQL(const QDate &data)
 }
 
 double ParametrosExecucao::valor(double soma) const
+{
+    return Arredonda(2, soma / Divisor);
+}
+
+Valor ParametrosExecucao::valor(const Valor &soma) const
 {
     return Arredonda(2, soma / Divisor);
 }

@@ -5,6 +5,10 @@
 #include <QString>
 
 namespace ensino {
+class Valor;
+}
+
+namespace ensino {
 
 struct ParametrosExecucao {
     QString ExercicioSQL; // financial year, e.g. "2022"
@@ -20,6 +24,7 @@ struct ParametrosExecucao {
     static QString dataSQL(const QDate &data);
     // An amount of the journal in the run's unit: divided by Divisor and rounded to 2 decimals.
     double valor(double soma) const;
+    Valor valor(const Valor &soma) const; // the same, recording the division and the rounding
     // Tells runs apart: equal texts for equal parameters.
     QString chave() const;
 };

@@ -1,30 +1,11 @@
 #include "run/PlanilhaConsulta.h"
 
-#include "host/Erro.h"
 #include "host/FormatoBrasil.h"
+#include "run/Planilha.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace ensino {
-
-namespace {
-
-QString celula(QString texto, QChar separador)
-{
-    if (texto.contains(separador) || texto.contains(QLatin1Char('"')) || texto.contains(QLatin1Char('\n'))
-        || texto.contains(QLatin1Char('\r')))
-        texto = QLatin1Char('"') + texto.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return texto;
-}
-
-QString textoSemFormula(const QString &texto)
-{
-    static const QString inicioDeFormula = QStringLiteral("=+-@");
-    return !texto.isEmpty() && inicioDeFormula.contains(texto.front()) ? QLatin1Char('\'') + texto : texto;
-}
-
-} // namespace
 
 QString cabecalhoPlanilha(QChar separador)
 {
@@ -43,7 +24,7 @@ QString linhaPlanilha(const LinhaConsulta &linha, QChar separador)
         else if (c == EMPENHADO)
             celulas << brasil::centavos(linha.empenhado, false);
         else
-            celulas << celula(textoSemFormula(linha.texto(c)), separador);
+            celulas << celulaPlanilha(linha.texto(c), separador);
     }
     return celulas.join(separador);
 }
@@ -51,14 +32,10 @@ QString linhaPlanilha(const LinhaConsulta &linha, QChar separador)
 void gravaCsvConsulta(const ResultadoConsulta &resultado, const QString &caminho)
 {
     const QChar separador = QLatin1Char(';');
-    const QString fim = QStringLiteral("\r\n");
-    QString texto = cabecalhoPlanilha(separador) + fim;
+    QStringList linhas = {cabecalhoPlanilha(separador)};
     for (const LinhaConsulta &l : resultado.linhas)
-        texto += linhaPlanilha(l, separador) + fim;
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+        linhas << linhaPlanilha(l, separador);
+    gravaPlanilha(linhas, caminho);
 }
 
 } // namespace ensino

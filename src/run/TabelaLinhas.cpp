@@ -2,6 +2,8 @@
 
 #include "host/Erro.h"
 #include "run/Filtro.h"
+#include "run/LinhaFonte.h"
+#include "run/Valor.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -44,6 +46,7 @@ void TabelaLinhas::criaTabela()
     if (m_campos.isEmpty())
         throw Erro(QStringLiteral("A tabela %1 não tem campos definidos.").arg(nomeParaMensagem()));
     m_linhas.clear();
+    m_origens.clear();
     m_aberta = true;
 }
 
@@ -89,7 +92,11 @@ void TabelaLinhas::fecha()
     m_aberta = false;
 }
 
-void TabelaLinhas::esvazia() { m_linhas.clear(); }
+void TabelaLinhas::esvazia()
+{
+    m_linhas.clear();
+    m_origens.clear();
+}
 
 void TabelaLinhas::exigeAberta() const
 {
@@ -107,6 +114,7 @@ int TabelaLinhas::acrescenta()
 {
     exigeAberta();
     m_linhas.append(QVector<QVariant>(m_campos.size()));
+    m_origens.append(QVector<OrigemPtr>());
     return int(m_linhas.size()) - 1;
 }
 
@@ -152,12 +160,32 @@ QVariant TabelaLinhas::coage(int campo, const QVariant &valor) const
     return {};
 }
 
-void TabelaLinhas::define(int linha, const QString &campo, const QVariant &valor)
+void TabelaLinhas::define(int linha, const QString &campo, const QVariant &valor, OrigemPtr origem)
 {
     exigeAberta();
     exigeLinha(linha);
     const int c = campoObrigatorio(campo);
     m_linhas[linha][c] = coage(c, valor);
+    QVector<OrigemPtr> &origens = m_origens[linha];
+    if (origem) {
+        if (origens.size() <= c)
+            origens.resize(c + 1);
+        origens[c] = std::move(origem);
+    } else if (c < origens.size()) {
+        origens[c].reset();
+    }
+}
+
+void TabelaLinhas::guarda(int linha, const QString &campo, const Valor &valor)
+{
+    define(linha, campo, valor.numero(), valor.origem());
+}
+
+OrigemPtr TabelaLinhas::origem(int linha, const QString &campo) const
+{
+    exigeLinha(linha);
+    const int c = campoObrigatorio(campo);
+    return c < m_origens[linha].size() ? m_origens[linha][c] : nullptr;
 }
 
 QVariant TabelaLinhas::valor(int linha, const QString &campo) const
@@ -292,28 +320,81 @@ QVector<int> TabelaLinhas::filtra(const QString &expressao) const
 
 double TabelaLinhas::soma(const QString &campo, const QString &expressao) const
 {
-    const int c = campoObrigatorio(campo);
-    double total = 0;
-    for (int l : filtra(expressao))
-        total += numero(c, m_linhas[l][c]);
-    return total;
+    return somaValor(campo, expressao).numero();
+}
+
+double TabelaLinhas::primeiro(const QString &campo, const QString &expressao) const
+{
+    return primeiroValor(campo, expressao).numero();
 }
 
 // "First" follows the print order when an index is set, as moving to the first record of
 // the filtered data set does.
-double TabelaLinhas::primeiro(const QString &campo, const QString &expressao) const
+int TabelaLinhas::primeiraAdmitida(const QVector<int> &admitidas) const
+{
+    if (admitidas.isEmpty())
+        return -1;
+    if (m_indice.isEmpty())
+        return admitidas.first();
+    const QVector<int> ordemImpressao = ordem();
+    const auto admitida = [&](int l) { return std::binary_search(admitidas.begin(), admitidas.end(), l); };
+    return *std::find_if(ordemImpressao.begin(), ordemImpressao.end(), admitida);
+}
+
+QString TabelaLinhas::descricao() const
+{
+    return m_operacao.isEmpty() ? m_nome : m_operacao;
+}
+
+std::shared_ptr<const LinhaFonte> TabelaLinhas::linhaFonte(int linha) const
+{
+    exigeLinha(linha);
+    return std::make_shared<const LinhaFonte>(
+        LinhaFonte{m_nome, m_operacao, m_indice, m_campos, m_linhas[linha], m_origens[linha], linha});
+}
+
+Valor TabelaLinhas::celula(int linha, const QString &campo) const
+{
+    const double x = real(linha, campo);
+    return {x, Origem::celula(linhaFonte(linha), m_campos[campoObrigatorio(campo)].nome, x)};
+}
+
+OrigemPtr TabelaLinhas::quantia(int linha, const QString &campo) const
+{
+    const DefCampo &def = m_campos[campoObrigatorio(campo)];
+    const OrigemPtr registrada = origem(linha, campo);
+    if (!registrada && def.tipo != TipoCampo::Real)
+        return nullptr;
+    return Origem::celula(linhaFonte(linha), def.nome, registrada ? registrada->valor() : real(linha, campo));
+}
+
+Valor TabelaLinhas::somaValor(const QString &campo, const QString &expressao) const
 {
     const int c = campoObrigatorio(campo);
-    const QVector<int> admitidas = filtra(expressao);
-    if (admitidas.isEmpty())
-        return 0;
-    int escolhida = admitidas.first();
-    if (!m_indice.isEmpty()) {
-        const QVector<int> ordemImpressao = ordem();
-        const auto admitida = [&](int l) { return std::binary_search(admitidas.begin(), admitidas.end(), l); };
-        escolhida = *std::find_if(ordemImpressao.begin(), ordemImpressao.end(), admitida);
+    QVector<OrigemPtr> celulas;
+    double total = 0;
+    for (int l : filtra(expressao)) {
+        const double x = numero(c, m_linhas[l][c]);
+        total += x;
+        celulas.append(Origem::celula(linhaFonte(l), m_campos[c].nome, x));
     }
-    return numero(c, m_linhas[escolhida][c]);
+    return {total, Origem::selecao(Origem::Tipo::Soma, descricao(), m_campos[c].nome, expressao, celulas, total)};
+}
+
+Valor TabelaLinhas::primeiroValor(const QString &campo, const QString &expressao) const
+{
+    const int c = campoObrigatorio(campo);
+    const int l = primeiraAdmitida(filtra(expressao));
+    QVector<OrigemPtr> celulas;
+    const double x = l < 0 ? 0.0 : numero(c, m_linhas[l][c]);
+    if (l >= 0)
+        celulas.append(Origem::celula(linhaFonte(l), m_campos[c].nome, x));
+    return {x, Origem::selecao(Origem::Tipo::Primeira, descricao(), m_campos[c].nome, expressao, celulas, x)};
+}
+
+Valor TabelaLinhas::guardado(int linha, const QString &campo) const
+{
+    return {real(linha, campo), origem(linha, campo)};
 }
 
 TabelaLinhas TabelaLinhas::copia() const { return *this; }
@@ -322,8 +403,11 @@ TabelaLinhas TabelaLinhas::copia(const QString &expressao) const
 {
     TabelaLinhas c = *this;
     c.m_linhas.clear();
-    for (int r : filtra(expressao))
+    c.m_origens.clear();
+    for (int r : filtra(expressao)) {
         c.m_linhas.append(m_linhas[r]);
+        c.m_origens.append(m_origens[r]);
+    }
     return c;
 }
 

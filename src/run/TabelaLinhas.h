@@ -1,7 +1,10 @@
 #pragma once
 // In-memory row table: the generators' working tables and the report engine's data.
 // Fields are defined on first use (integer, string of a length, double); a NULL value is
-// an invalid QVariant, distinct from 0 and from the empty text.
+// an invalid QVariant, distinct from 0 and from the empty text. A cell may keep the origin of the
+// amount stored in it (Origem.h); copies of the table and of its rows keep the origins.
+#include "run/Origem.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,6 +14,8 @@
 namespace ensino {
 
 class Filtro;
+struct LinhaFonte;
+class Valor;
 
 enum class TipoCampo { Inteiro, Texto, Real };
 
@@ -25,6 +30,11 @@ public:
     explicit TabelaLinhas(QString nome = {});
 
     const QString &nome() const { return m_nome; }
+    // The generator operation that filled the table ("TEnsinoQ2.GeraQuadro"), set by the run's reading.
+    const QString &operacao() const { return m_operacao; }
+    void defineOperacao(const QString &operacao) { m_operacao = operacao; }
+    // What the origins name the table by: the operation, or the name when no operation filled it.
+    QString descricao() const;
 
     // Field definitions.
     bool temDefinicoes() const { return !m_campos.isEmpty(); }
@@ -48,7 +58,11 @@ public:
     // (texts cut to the field size; a NULL stays NULL).
     int linhas() const { return int(m_linhas.size()); }
     int acrescenta(); // a new row with every field NULL; returns its position
-    void define(int linha, const QString &campo, const QVariant &valor);
+    // Writes a value; the cell keeps `origem`, or no origin.
+    void define(int linha, const QString &campo, const QVariant &valor, OrigemPtr origem = nullptr);
+    // Writes an amount with its origin.
+    void guarda(int linha, const QString &campo, const Valor &valor);
+    OrigemPtr origem(int linha, const QString &campo) const; // none when not recorded
     QVariant valor(int linha, const QString &campo) const;
     QVariant valor(int linha, int campo) const { return m_linhas[linha][campo]; }
     // An empty text written into a numeric field makes it NULL; a value that is not a
@@ -71,6 +85,19 @@ public:
     double soma(const QString &campo, const QString &expressao) const; // NULL counts 0
     double primeiro(const QString &campo, const QString &expressao) const; // 0 when none; print order
 
+    // Amounts as operands of another amount, with their origins. `celula`: a cell, as a reference
+    // to its row; `somaValor` and `primeiroValor`: as soma and primeiro, referring to the rows read;
+    // `guardado`: the stored amount with the origin recorded in the cell (or as a plain number).
+    Valor celula(int linha, const QString &campo) const;
+    Valor somaValor(const QString &campo, const QString &expressao) const;
+    Valor primeiroValor(const QString &campo, const QString &expressao) const;
+    Valor guardado(int linha, const QString &campo) const;
+    // A cell as the origin window opens it: the amount (a real field, or any field with a recorded
+    // origin) as a reference to its row; none for a caption or a code.
+    OrigemPtr quantia(int linha, const QString &campo) const;
+    // The row as it is now, with the origins of its cells.
+    std::shared_ptr<const LinhaFonte> linhaFonte(int linha) const;
+
     TabelaLinhas copia() const; // snapshot of definitions and rows
     // The same, with only the rows `expressao` admits (in insertion order).
     TabelaLinhas copia(const QString &expressao) const;
@@ -84,11 +111,14 @@ private:
     QVariant coage(int campo, const QVariant &valor) const;
     double numero(int campo, const QVariant &valor) const;
     QVector<int> camposDoIndice(const QString &nomesCampos) const;
+    int primeiraAdmitida(const QVector<int> &admitidas) const; // -1 when none
     int comparaValores(int campo, const QVariant &a, const QVariant &b) const;
 
     QString m_nome;
+    QString m_operacao;
     QVector<DefCampo> m_campos;
     QVector<QVector<QVariant>> m_linhas;
+    QVector<QVector<OrigemPtr>> m_origens; // by row, then by field; empty until a cell gets one
     QString m_indice;
     bool m_aberta = false;
 };

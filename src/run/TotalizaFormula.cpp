@@ -1,8 +1,8 @@
 #include "run/TotalizaFormula.h"
 
 #include "run/Arredonda.h"
-#include "run/Filtro.h"
 #include "run/TabelaLinhas.h"
+#include "run/Valor.h"
 
 #include <array>
 
@@ -20,22 +20,22 @@ bool ehOperador(QChar c) { return c == u'+' || c == u'-' || c == u'*' || c == u'
 // Each number of the formula is closed by the operator that follows it; digits after the
 // last operator are ignored. Rows whose `campo` equals the number are summed (NULL as 0),
 // whatever their QUADRO, and the sums are combined into the running totals by that operator.
+// Each total keeps the rows it was computed from as its origin.
 void TotalizaFormula(const QString &campo, int alvo, TabelaLinhas &tabela, const QString &formula)
 {
-    std::array<double, 3> totais{};
+    std::array<Valor, 3> totais{};
     QString numero;
     for (const QChar c : formula) {
         if (!ehOperador(c)) {
             numero += c;
             continue;
         }
-        const Filtro filtro(tabela, campo + QStringLiteral(" = ") + numero);
-        std::array<double, 3> somas{};
-        for (int linha : tabela.filtra(filtro))
-            for (std::size_t i = 0; i < colunas.size(); ++i)
-                somas[i] += tabela.real(linha, colunas[i]);
+        const QString filtro = campo + QStringLiteral(" = ") + numero;
+        std::array<Valor, 3> somas;
+        for (std::size_t i = 0; i < colunas.size(); ++i)
+            somas[i] = tabela.somaValor(colunas[i], filtro);
 
-        if (c == u'/' && somas[0] == 0) {
+        if (c == u'/' && somas[0].numero() == 0) {
             totais = {};
         } else {
             for (std::size_t i = 0; i < totais.size(); ++i) {
@@ -46,7 +46,7 @@ void TotalizaFormula(const QString &campo, int alvo, TabelaLinhas &tabela, const
                 else if (c == u'*')
                     totais[i] *= somas[i];
                 else // "/": a zero sum of the second or third column gives 0 rather than infinity
-                    totais[i] = somas[i] == 0 ? 0 : totais[i] / somas[i];
+                    totais[i] = somas[i].numero() == 0 ? Valor(0.0) : totais[i] / somas[i];
             }
         }
         numero.clear();
@@ -56,7 +56,7 @@ void TotalizaFormula(const QString &campo, int alvo, TabelaLinhas &tabela, const
     if (linha < 0)
         return;
     for (std::size_t i = 0; i < colunas.size(); ++i)
-        tabela.define(linha, colunas[i], Arredonda(2, totais[i]));
+        tabela.guarda(linha, colunas[i], Arredonda(2, totais[i]));
 }
 
 } // namespace ensino

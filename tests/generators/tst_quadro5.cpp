@@ -55,7 +55,7 @@ class TesteQuadro5 : public QObject {
         TEnsinoQ5::GeraQuadroC(leitura, p, q.c);
         TEnsinoQ5::GeraQuadroD(leitura, p, q.d);
         TEnsinoQ5::GeraQuadroE(leitura, p, q.e);
-        q.vaat = TEnsinoQ5::ARRECADADO_VAAT(leitura, p);
+        q.vaat = TEnsinoQ5::ARRECADADO_VAAT(leitura, p).numero();
         return q;
     }
 

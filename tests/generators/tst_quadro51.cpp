@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(q.a.indice(), QStringLiteral("ORDEM"));
         QCOMPARE(q.a.texto(0, QStringLiteral("TITULO")), QStringLiteral("SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES"));
         Leitura leitura(conexao);
-        QCOMPARE(TEnsinoQ51::TotalAplicar(leitura, parametros(fim, divisor)), esperado[0] + esperado[1]);
+        QCOMPARE(TEnsinoQ51::TotalAplicar(leitura, parametros(fim, divisor)).numero(), esperado[0] + esperado[1]);
     }
 
     // Table B line by line, in reais and in thousands: appropriation and execution filters,
