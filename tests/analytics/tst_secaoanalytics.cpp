@@ -23,12 +23,6 @@ class TesteSecaoAnalytics : public QObject {
             qFatal("cannot write the test INI");
         return caminho;
     }
-    static QByteArray conteudo(const QString &caminho)
-    {
-        QFile f(caminho);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>");
-    }
-
 private Q_SLOTS:
     void configuracao_data()
     {
@@ -98,7 +92,7 @@ private Q_SLOTS:
         const QString caminho = escreve(antes);
         const SecaoAnalytics::Uso uso =
             SecaoAnalytics(ArquivoIni(caminho)).preparaUso(QStringLiteral("SÃO TESTE"), QStringLiteral("SP"));
-        QCOMPARE(conteudo(caminho), depois);
+        QCOMPARE(teste::conteudo(caminho), depois);
         QCOMPARE(uso.local.cidade, local.cidade);
         QCOMPARE(uso.local.estado, local.estado);
         QCOMPARE(uso.local.pais, local.pais);

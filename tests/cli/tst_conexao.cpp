@@ -7,6 +7,7 @@
 #include "host/Tdm.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
+#include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QtTest>
 
 using namespace ensino;
@@ -26,28 +26,12 @@ class TesteConexao : public QObject {
     teste::PastaTeste pasta;
     QString ini, banco, pdf, csv;
 
-    struct Execucao {
-        int codigo = -1;
-        QString saida, erro;
-    };
-
-    Execucao roda(const QString &segredos) const
+    teste::Execucao roda(const QString &segredos) const
     {
-        QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("ENSINO_HANDOVER_INI"), segredos);
-        p.setProcessEnvironment(ambiente);
-        p.start(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"),
-                {QStringLiteral("quadro"), QStringLiteral("1"), QStringLiteral("--ini"), ini, QStringLiteral("--de"),
-                 QStringLiteral("01/01/2022"), QStringLiteral("--ate"), QStringLiteral("31/03/2022"),
-                 QStringLiteral("--pdf"), pdf, QStringLiteral("--csv"), csv});
-        Execucao e;
-        if (!p.waitForFinished(120000))
-            return e;
-        e.codigo = p.exitCode();
-        e.saida = QString::fromUtf8(p.readAllStandardOutput());
-        e.erro = QString::fromUtf8(p.readAllStandardError());
-        return e;
+        return teste::rodaEnsino({QStringLiteral("quadro"), QStringLiteral("1"), QStringLiteral("--ini"), ini,
+                                  QStringLiteral("--de"), QStringLiteral("01/01/2022"), QStringLiteral("--ate"),
+                                  QStringLiteral("31/03/2022"), QStringLiteral("--pdf"), pdf, QStringLiteral("--csv"), csv},
+                                 segredos);
     }
 
 private Q_SLOTS:
@@ -77,7 +61,7 @@ private Q_SLOTS:
     {
         std::unique_ptr<ModuloRelatorio> modulo;
         TESTE_SEM_ERRO(modulo = quadros().first().criaModulo(banco));
-        const Execucao e = roda(pasta.caminho(QStringLiteral("nenhum.ini")));
+        const teste::Execucao e = roda(pasta.caminho(QStringLiteral("nenhum.ini")));
         QCOMPARE(e.codigo, 1);
         const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         const QString esperado =
@@ -92,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdf));
         modulo.reset();
         // once the program lets go, the same run works
-        const Execucao depois = roda(pasta.caminho(QStringLiteral("nenhum.ini")));
+        const teste::Execucao depois = roda(pasta.caminho(QStringLiteral("nenhum.ini")));
         QVERIFY2(depois.codigo == 0, qPrintable(depois.erro));
         QVERIFY(QFile::exists(pdf));
         QDir(pasta.caminho(QStringLiteral("saida"))).removeRecursively();
@@ -106,7 +90,7 @@ private Q_SLOTS:
         const QString segredos = pasta.caminho(QStringLiteral("handover.ini"));
         teste::gravaPrivado(segredos, "[banco]\nSenha=" + senha.toUtf8() + "\n", QFile::ReadOwner | QFile::WriteOwner);
 
-        const Execucao e = roda(segredos);
+        const teste::Execucao e = roda(segredos);
         QCOMPARE(e.codigo, 1);
         QVERIFY2(e.erro.contains(QStringLiteral("A senha do banco de dados (chave Senha da seção [banco] do arquivo de "
                                                 "configuração do módulo) tem um caractere")),

@@ -5,36 +5,21 @@
 #include "host/FormatoBrasil.h"
 #include "indices/TendenciaIndices.h"
 #include "printouts/ServicoQuadros.h"
+#include "support/ComandoEnsino.h"
 #include "support/AnoDemoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace ensino;
 
 namespace {
 
-struct Execucao {
-    int codigo = -1;
-    QString saida, erro;
-};
-
-Execucao ensinoIndices(const QStringList &argumentos)
+teste::Execucao ensinoIndices(const QStringList &argumentos)
 {
-    QProcess p;
-    p.start(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"), QStringList{QStringLiteral("indices")} + argumentos);
-    if (!p.waitForFinished(300000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QByteArray conteudo(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return teste::rodaEnsino(QStringList{QStringLiteral("indices")} + argumentos, teste::SemSegredos, 300000);
 }
 
 } // namespace
@@ -60,7 +45,7 @@ private Q_SLOTS:
     {
         const QString pdf = pasta.caminho(QStringLiteral("saida/indices.pdf"));
         const QString csv = pasta.caminho(QStringLiteral("saida/indices.csv"));
-        const Execucao e = ensinoIndices({QStringLiteral("--ini"), demo.ini, QStringLiteral("--ate"), QStringLiteral("30/04/2022"),
+        const teste::Execucao e = ensinoIndices({QStringLiteral("--ini"), demo.ini, QStringLiteral("--ate"), QStringLiteral("30/04/2022"),
                                           QStringLiteral("--mensal"), QStringLiteral("--pdf"), pdf, QStringLiteral("--csv"), csv});
         QVERIFY2(e.codigo == 0, qPrintable(e.erro));
         QVERIFY(e.saida.startsWith(QStringLiteral("Índices da Educação até 30/04/2022 (R$ 1)\n")));
@@ -94,7 +79,7 @@ private Q_SLOTS:
               QStringLiteral("Planilha - Versão 2022)")})
             QVERIFY2(paginas.first().contains(esperado), qPrintable(esperado));
 
-        const QList<QByteArray> linhas = conteudo(csv).replace("\r\n", "\n").trimmed().split('\n');
+        const QList<QByteArray> linhas = teste::conteudo(csv).replace("\r\n", "\n").trimmed().split('\n');
         QCOMPARE(linhas.size(), 1 + 4 * 6);
         QCOMPARE(linhas.first(), QByteArray("DATA,ORDEM,INDICE,ORIGEM,BASE,EMPENHADO,LIQUIDADO,PAGO,PERCENTUAL,"
                                             "PERCENTUAL_MINIMO,MINIMO,SITUACAO,FALTA,MARGEM,NOTA"));
@@ -122,7 +107,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, extras);
         QFETCH(QString, mensagem);
-        const Execucao e = ensinoIndices(QStringList{QStringLiteral("--ini"), demo.ini} + extras);
+        const teste::Execucao e = ensinoIndices(QStringList{QStringLiteral("--ini"), demo.ini} + extras);
         QCOMPARE(e.codigo, 1);
         QCOMPARE(e.erro.trimmed(), mensagem);
         QCOMPARE(e.saida, QString());
@@ -131,14 +116,14 @@ private Q_SLOTS:
     // The suite INI is never replaced by a PDF or a CSV; the run does not start.
     void destinoRecusado()
     {
-        const QByteArray ini = conteudo(demo.ini);
+        const QByteArray ini = teste::conteudo(demo.ini);
         for (const char *opcao : {"--pdf", "--csv"}) {
-            const Execucao e = ensinoIndices({QStringLiteral("--ini"), demo.ini, QStringLiteral("--ate"),
+            const teste::Execucao e = ensinoIndices({QStringLiteral("--ini"), demo.ini, QStringLiteral("--ate"),
                                               QStringLiteral("30/04/2022"), QString::fromLatin1(opcao), demo.ini});
             QCOMPARE(e.codigo, 1);
             QVERIFY2(e.erro.contains(QFileInfo(demo.ini).fileName()), qPrintable(e.erro));
             QVERIFY(!e.saida.contains(QStringLiteral("Índices da Educação")));
-            QCOMPARE(conteudo(demo.ini), ini);
+            QCOMPARE(teste::conteudo(demo.ini), ini);
         }
     }
 };

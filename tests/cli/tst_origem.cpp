@@ -2,6 +2,7 @@
 // of a computed one with its lines opened in turn, the spreadsheet, and refusals in Portuguese.
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 using namespace ensino;
@@ -19,29 +19,12 @@ class TesteOrigem : public QObject {
     teste::PastaTeste pasta;
     QString ini, banco;
 
-    struct Execucao {
-        int codigo = -1;
-        QString saida, erro;
-    };
-
-    Execucao roda(const QStringList &extras, const QString &unidade = QStringLiteral("1")) const
+    teste::Execucao roda(const QStringList &extras, const QString &unidade = QStringLiteral("1")) const
     {
-        QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("ENSINO_HANDOVER_INI"), QStringLiteral("/nao/existe/handover.ini"));
-        p.setProcessEnvironment(ambiente);
-        p.start(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"),
-                QStringList{QStringLiteral("origem"), QStringLiteral("--ini"), ini, QStringLiteral("--de"),
-                            QStringLiteral("01/01/2022"), QStringLiteral("--ate"), QStringLiteral("31/03/2022"),
-                            QStringLiteral("--unidade"), unidade}
-                    + extras);
-        Execucao e;
-        if (!p.waitForFinished(120000))
-            return e;
-        e.codigo = p.exitCode();
-        e.saida = QString::fromUtf8(p.readAllStandardOutput());
-        e.erro = QString::fromUtf8(p.readAllStandardError());
-        return e;
+        return teste::rodaEnsino(QStringList{QStringLiteral("origem"), QStringLiteral("--ini"), ini,
+                                             QStringLiteral("--de"), QStringLiteral("01/01/2022"), QStringLiteral("--ate"),
+                                             QStringLiteral("31/03/2022"), QStringLiteral("--unidade"), unidade}
+                                 + extras);
     }
 
 private Q_SLOTS:
@@ -70,7 +53,7 @@ private Q_SLOTS:
     // An amount read from the journal: its entries, each part's total, the amount in thousands.
     void lancamentosDeUmValor()
     {
-        const Execucao e = roda({QStringLiteral("--quadro"), QStringLiteral("1"), QStringLiteral("--linha"),
+        const teste::Execucao e = roda({QStringLiteral("--quadro"), QStringLiteral("1"), QStringLiteral("--linha"),
                                  QStringLiteral("SEQ=4;RECEITA=1113031101"), QStringLiteral("--coluna"),
                                  QStringLiteral("ACUMULADO")},
                                 QStringLiteral("1000"));
@@ -89,13 +72,13 @@ private Q_SLOTS:
     {
         const QStringList total = {QStringLiteral("--quadro"), QStringLiteral("1"), QStringLiteral("--linha"),
                                    QStringLiteral("SEQ=50"), QStringLiteral("--coluna"), QStringLiteral("PREV_INICIAL")};
-        const Execucao calculo = roda(total);
+        const teste::Execucao calculo = roda(total);
         QVERIFY2(calculo.codigo == 0, qPrintable(calculo.erro));
         QVERIFY2(calculo.saida.contains(QStringLiteral("Nº\tCálculo\tValor\n")), qPrintable(calculo.saida));
         QVERIFY(calculo.saida.contains(QStringLiteral("Valor no quadro: 1.234.567,89")));
 
         const QString csv = pasta.caminho(QStringLiteral("fonte.csv"));
-        const Execucao aberta = roda(total + QStringList{QStringLiteral("--fonte"), QStringLiteral("1.1.1"),
+        const teste::Execucao aberta = roda(total + QStringList{QStringLiteral("--fonte"), QStringLiteral("1.1.1"),
                                                          QStringLiteral("--csv"), csv});
         QVERIFY2(aberta.codigo == 0, qPrintable(aberta.erro));
         QVERIFY2(aberta.saida.contains(QStringLiteral("RECEITA=1113031101")), qPrintable(aberta.saida));
@@ -127,7 +110,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, opcoes);
         QFETCH(QString, mensagem);
-        const Execucao e = roda(opcoes);
+        const teste::Execucao e = roda(opcoes);
         QCOMPARE(e.codigo, 1);
         QVERIFY2(e.erro.contains(mensagem), qPrintable(e.erro));
         QVERIFY(e.saida.indexOf(QStringLiteral("Valor no quadro")) < 0);
@@ -139,7 +122,7 @@ private Q_SLOTS:
         const QStringList valor = {QStringLiteral("--quadro"), QStringLiteral("1"), QStringLiteral("--linha"),
                                    QStringLiteral("SEQ=50"), QStringLiteral("--coluna"), QStringLiteral("ACUMULADO"),
                                    QStringLiteral("--csv")};
-        Execucao e = roda(valor + QStringList{banco});
+        teste::Execucao e = roda(valor + QStringList{banco});
         QCOMPARE(e.codigo, 1);
         QVERIFY2(e.erro.contains(QStringLiteral("é o banco de dados do exercício em uso")), qPrintable(e.erro));
         TESTE_SEM_ERRO({

@@ -2,6 +2,7 @@
 // message, and no file written or replaced), and a run that writes the PDF with its bookmarks and the
 // workbook, saying on the error output which statement runs only when that is a terminal.
 #include "host/FbConexao.h"
+#include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/LivroLido.h"
@@ -24,11 +25,6 @@ class TestePacote : public QObject {
     teste::PastaTeste pasta;
     QString ini;
 
-    struct Execucao {
-        int codigo = -1;
-        QString saida, erro;
-    };
-
     QStringList argumentos(const QString &ate, const QStringList &extras) const
     {
         return QStringList{QStringLiteral("pacote"), QStringLiteral("--ini"), ini, QStringLiteral("--de"),
@@ -37,23 +33,17 @@ class TestePacote : public QObject {
     }
 
     // Runs `ensino`; with `terminal`, its error output is a terminal (a pseudo-terminal read here).
-    Execucao roda(const QStringList &args, bool terminal = false) const
+    teste::Execucao roda(const QStringList &args, bool terminal = false) const
     {
         int mestre = -1, escravo = -1;
         if (terminal && ::openpty(&mestre, &escravo, nullptr, nullptr, nullptr) != 0)
             return {};
         QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("ENSINO_HANDOVER_INI"), QStringLiteral("/nao/existe/handover.ini"));
-        p.setProcessEnvironment(ambiente);
+        teste::preparaEnsino(p, args);
         if (terminal)
             p.setChildProcessModifier([escravo] { ::dup2(escravo, STDERR_FILENO); });
-        p.start(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"), args);
-        Execucao e;
-        const bool terminou = p.waitForFinished(120000);
-        e.codigo = terminou ? p.exitCode() : -1;
-        e.saida = QString::fromUtf8(p.readAllStandardOutput());
-        e.erro = QString::fromUtf8(p.readAllStandardError());
+        p.start();
+        teste::Execucao e = teste::colhe(p);
         if (terminal) {
             ::close(escravo);
             QByteArray lido;
@@ -64,12 +54,6 @@ class TestePacote : public QObject {
             e.erro = QString::fromUtf8(lido).remove(QLatin1Char('\r'));
         }
         return e;
-    }
-
-    static QByteArray conteudo(const QString &caminho)
-    {
-        QFile f(caminho);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
 private Q_SLOTS:
@@ -109,7 +93,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, extras);
         QFETCH(QString, mensagem);
-        const Execucao e = roda(argumentos(QStringLiteral("31/03/2022"), extras));
+        const teste::Execucao e = roda(argumentos(QStringLiteral("31/03/2022"), extras));
         QCOMPARE(e.codigo, 1);
         QVERIFY2(e.erro.contains(mensagem), qPrintable(e.erro));
     }
@@ -124,17 +108,17 @@ private Q_SLOTS:
         QFile anterior(pdf);
         QVERIFY(anterior.open(QIODevice::WriteOnly) && anterior.write("%PDF-1.4 anterior\n") > 0);
         anterior.close();
-        const Execucao sozinho = roda({QStringLiteral("quadro"), QStringLiteral("3"), QStringLiteral("--ini"), ini,
+        const teste::Execucao sozinho = roda({QStringLiteral("quadro"), QStringLiteral("3"), QStringLiteral("--ini"), ini,
                                        QStringLiteral("--de"), QStringLiteral("01/01/2022"), QStringLiteral("--ate"),
                                        QStringLiteral("30/04/2022")});
         QCOMPARE(sozinho.codigo, 1);
         QVERIFY(sozinho.erro.contains(QStringLiteral("O diário só foi lançado até a data de 10/03/2022.")));
 
-        const Execucao e = roda(argumentos(QStringLiteral("30/04/2022"),
+        const teste::Execucao e = roda(argumentos(QStringLiteral("30/04/2022"),
                                            {QStringLiteral("--pdf"), pdf, QStringLiteral("--xlsx"), xlsx}));
         QCOMPARE(e.codigo, 1);
         QCOMPARE(e.erro, sozinho.erro);
-        QCOMPARE(conteudo(pdf), QByteArray("%PDF-1.4 anterior\n"));
+        QCOMPARE(teste::conteudo(pdf), QByteArray("%PDF-1.4 anterior\n"));
         QVERIFY(!QFile::exists(xlsx));
         QCOMPARE(QDir(pasta.caminho(QStringLiteral("recusado"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("pacote.pdf")});
@@ -151,7 +135,7 @@ private Q_SLOTS:
         QFETCH(bool, terminal);
         const QString pdf = pasta.caminho(QStringLiteral("pacote-%1.pdf").arg(terminal));
         const QString xlsx = pasta.caminho(QStringLiteral("pacote-%1.xlsx").arg(terminal));
-        const Execucao e = roda(argumentos(QStringLiteral("31/03/2022"),
+        const teste::Execucao e = roda(argumentos(QStringLiteral("31/03/2022"),
                                            {QStringLiteral("--quadros"), QStringLiteral("7,1"), QStringLiteral("--pdf"), pdf,
                                             QStringLiteral("--xlsx"), xlsx, QStringLiteral("--unidade"), QStringLiteral("1000")}),
                                 terminal);

@@ -4,6 +4,7 @@
 // A failure exits non-zero with a message naming the file and the cause, and the file that was
 // there before stays as it was.
 #include "host/FbConexao.h"
+#include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/LivroLido.h"
@@ -25,12 +26,6 @@
 using namespace ensino;
 
 namespace {
-
-QByteArray conteudo(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>");
-}
 
 bool grava(const QString &caminho, const QByteArray &bytes)
 {
@@ -68,41 +63,12 @@ class TesteSaidas : public QObject {
         return {QStringLiteral("cdsQ1.csv"), QStringLiteral("--csv"), csvAnterior};
     }
 
-    struct Execucao {
-        int codigo = -1;
-        bool morto = false;
-        QString saida, erro;
-    };
-
     QStringList argumentos(const QStringList &extras, const QString &unidade = QStringLiteral("1")) const
     {
         return QStringList{QStringLiteral("quadro"), QStringLiteral("1"), QStringLiteral("--ini"), ini,
                            QStringLiteral("--de"), QStringLiteral("01/01/2022"), QStringLiteral("--ate"),
                            QStringLiteral("31/03/2022"), QStringLiteral("--unidade"), unidade}
             + extras;
-    }
-
-    static void prepara(QProcess &p)
-    {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("ENSINO_HANDOVER_INI"), QStringLiteral("/nao/existe/handover.ini"));
-        p.setProcessEnvironment(ambiente);
-        p.setProgram(qEnvironmentVariable("ENSINO_BIN") + QStringLiteral("/ensino"));
-    }
-
-    Execucao roda(const QStringList &args) const
-    {
-        QProcess p;
-        prepara(p);
-        p.setArguments(args);
-        p.start();
-        Execucao e;
-        if (!p.waitForFinished(120000))
-            return e;
-        e.codigo = p.exitCode();
-        e.saida = QString::fromUtf8(p.readAllStandardOutput());
-        e.erro = QString::fromUtf8(p.readAllStandardError());
-        return e;
     }
 
     // Runs and kills the run (SIGKILL) the moment it starts writing `alvo`: its temporary file
@@ -116,8 +82,7 @@ class TesteSaidas : public QObject {
         const QByteArray nome = QFile::encodeName(info.fileName());
         const QByteArray prefixo = '.' + nome + '.';
         QProcess p;
-        prepara(p);
-        p.setArguments(args);
+        teste::preparaEnsino(p, args);
         p.start();
         bool viu = false;
         QElapsedTimer relogio;
@@ -164,19 +129,19 @@ private Q_SLOTS:
         QVERIFY(grava(ini, "[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + base.toUtf8() + "\r\n"));
 
         const QString anterior = pasta.caminho(QStringLiteral("anterior/"));
-        Execucao e = roda(argumentos({QStringLiteral("--pdf"), anterior + QStringLiteral("Quadro1.pdf"),
+        teste::Execucao e = teste::rodaEnsino(argumentos({QStringLiteral("--pdf"), anterior + QStringLiteral("Quadro1.pdf"),
                                       QStringLiteral("--csv"), anterior, QStringLiteral("--xlsx"),
                                       anterior + QStringLiteral("Quadro1.xlsx")},
                                      QStringLiteral("1000")));
         QVERIFY2(e.codigo == 0, qPrintable(e.erro));
-        pdfAnterior = conteudo(anterior + QStringLiteral("Quadro1.pdf"));
-        xlsxAnterior = conteudo(anterior + QStringLiteral("Quadro1.xlsx"));
+        pdfAnterior = teste::conteudo(anterior + QStringLiteral("Quadro1.pdf"));
+        xlsxAnterior = teste::conteudo(anterior + QStringLiteral("Quadro1.xlsx"));
         QVERIFY(xlsxAnterior.startsWith("PK"));
-        csvAnterior = conteudo(anterior + QStringLiteral("cdsQ1.csv"));
+        csvAnterior = teste::conteudo(anterior + QStringLiteral("cdsQ1.csv"));
         const QString novo = pasta.caminho(QStringLiteral("novo/"));
-        e = roda(argumentos({QStringLiteral("--csv"), novo}));
+        e = teste::rodaEnsino(argumentos({QStringLiteral("--csv"), novo}));
         QVERIFY2(e.codigo == 0, qPrintable(e.erro));
-        csvNovo = conteudo(novo + QStringLiteral("cdsQ1.csv"));
+        csvNovo = teste::conteudo(novo + QStringLiteral("cdsQ1.csv"));
         QVERIFY(pdfAnterior.startsWith("%PDF-"));
         QVERIFY(csvNovo != csvAnterior);
     }
@@ -244,18 +209,18 @@ private Q_SLOTS:
         QFile::link(banco, pasta.caminho(QStringLiteral("link/cdsQ1.csv")));
         if (!antes.isEmpty())
             QVERIFY(grava(arquivo, antes));
-        const QByteArray original = conteudo(arquivo);
+        const QByteArray original = teste::conteudo(arquivo);
 
-        const Execucao e = roda(argumentos({opcao, destino}));
+        const teste::Execucao e = teste::rodaEnsino(argumentos({opcao, destino}));
         QCOMPARE(e.codigo, 1);
         QVERIFY2(e.erro.contains(completa(mensagem)), qPrintable(e.erro));
         QVERIFY2(!e.saida.contains(QStringLiteral("gerado")), qPrintable(e.saida));
         if (arquivo == banco) { // the run's own connection touches the header pages: it must still open
             fb::Conexao c;
             TESTE_SEM_ERRO(c.conecta(teste::parametrosTeste(banco)));
-            QVERIFY(!conteudo(banco).startsWith("%PDF"));
+            QVERIFY(!teste::conteudo(banco).startsWith("%PDF"));
         } else {
-            QVERIFY(conteudo(arquivo) == original);
+            QVERIFY(teste::conteudo(arquivo) == original);
         }
         QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
@@ -313,7 +278,7 @@ private Q_SLOTS:
         }
 
         const QString destino = csv ? alvo : alvo + e.arquivo;
-        const Execucao r = roda(argumentos({e.opcao, destino}));
+        const teste::Execucao r = teste::rodaEnsino(argumentos({e.opcao, destino}));
         QCOMPARE(r.codigo, 1);
         const QString esperado =
             QString(mensagem).replace(QStringLiteral("%1"), csv ? QDir(alvo).filePath(e.arquivo) : destino);
@@ -321,7 +286,7 @@ private Q_SLOTS:
         QVERIFY2(!r.saida.contains(QStringLiteral("PDF com")) && !r.saida.contains(QStringLiteral("CSV:"))
                      && !r.saida.contains(QStringLiteral("planilha com")),
                  qPrintable(r.saida));
-        QVERIFY(conteudo(arquivo) == anterior);
+        QVERIFY(teste::conteudo(arquivo) == anterior);
         QCOMPARE(temporarios(QFileInfo(arquivo).absolutePath()), QStringList());
         if (falha == QLatin1String("somente leitura") && ::geteuid() != 0)
             QFile::setPermissions(alvo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -352,7 +317,7 @@ private Q_SLOTS:
                 QFile::remove(alvo + t);
             if (rodaEMataAoGravar(argumentos({e.opcao, csv ? alvo : arquivo}), arquivo))
                 ++interrompidas;
-            const QByteArray depois = conteudo(arquivo);
+            const QByteArray depois = teste::conteudo(arquivo);
             if (escritor == QLatin1String("pdf"))
                 QVERIFY2(depois == anterior || (depois.startsWith("%PDF-") && depois.trimmed().endsWith("%%EOF")),
                          "um PDF pela metade");

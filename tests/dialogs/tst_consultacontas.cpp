@@ -41,12 +41,6 @@ struct EsperaContada : JanelaEspera {
     ~EsperaContada() override { --esperasAbertas; }
 };
 
-QByteArray conteudo(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TesteConsultaContasDialogo : public QObject {
@@ -265,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(d->exporta(arquivo));
         const QString esperado = pasta.caminho(QStringLiteral("esperada.csv"));
         gravaCsvConsulta(exibido, esperado);
-        QCOMPARE(conteudo(arquivo), conteudo(esperado));
+        QCOMPARE(teste::conteudo(arquivo), teste::conteudo(esperado));
         QCOMPARE(mensagens.mensagens().last().titulo, QStringLiteral("Exportar"));
         QVERIFY(!d->exporta(pasta.caminho())); // a folder cannot be replaced by the file
         QCOMPARE(mensagens.mensagens().last().icone, IconeMensagem::Erro);
@@ -295,7 +289,7 @@ private Q_SLOTS:
         const QString daLinha = pasta.caminho(QStringLiteral("linha.csv"));
         QProcess *csv = linhaDeComando(filtros + QStringList{"--csv", daLinha});
         QCOMPARE(csv->exitCode(), 0);
-        QCOMPARE(conteudo(daLinha), conteudo(doDialogo));
+        QCOMPARE(teste::conteudo(daLinha), teste::conteudo(doDialogo));
 
         QProcess *impressa = linhaDeComando(filtros);
         QCOMPARE(impressa->exitCode(), 0);

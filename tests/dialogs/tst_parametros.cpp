@@ -24,12 +24,6 @@ namespace {
 
 const QByteArray iniBase = "[VEXA]\r\nAno=2022\r\n; mantido como está\r\nCaminho_Base_Dados = /dados/ \r\n\r\n[OUTRA]\r\nX=1";
 
-QByteArray conteudo(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void grava(const QString &arquivo, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
@@ -86,7 +80,7 @@ private Q_SLOTS:
     void primeiroUso()
     {
         QCOMPARE(usaDialogo(), 0);
-        QCOMPARE(conteudo(iniPrograma()), iniBase + "\r\n[ENSINOCORVEX]\r\nQUADRO2=O\r\n");
+        QCOMPARE(teste::conteudo(iniPrograma()), iniBase + "\r\n[ENSINOCORVEX]\r\nQUADRO2=O\r\n");
         QVERIFY(mensagens.textos().isEmpty());
     }
 
@@ -123,7 +117,7 @@ private Q_SLOTS:
         QTest::keyClick(&d, Qt::Key_Escape);
         d.close();
         QVERIFY(d.isVisible());
-        QCOMPARE(conteudo(iniPrograma()), iniBase);
+        QCOMPARE(teste::conteudo(iniPrograma()), iniBase);
         d.btnSair->click();
         QVERIFY(!d.isVisible());
     }
@@ -134,7 +128,7 @@ private Q_SLOTS:
     {
         grava(iniPrograma(), "[ENSINOCORVEX]\r\nQUADRO2=O\r\n" + iniBase);
         QCOMPARE(usaDialogo(1), 0);
-        QCOMPARE(conteudo(iniPrograma()), "[ENSINOCORVEX]\r\nQUADRO2=C\r\n" + iniBase);
+        QCOMPARE(teste::conteudo(iniPrograma()), "[ENSINOCORVEX]\r\nQUADRO2=C\r\n" + iniBase);
 
         fb::Conexao conexao;
         conexao.conecta(teste::criaBancoTeste(pasta.caminho(QStringLiteral("ano.fdb"))));
@@ -162,9 +156,9 @@ private Q_SLOTS:
         QCOMPARE(usaDialogo(), 1);
 
         const QString copia = QStringLiteral("/Marovent/VEXA_8/VEXA.INI");
-        QCOMPARE(conteudo(ana + copia), comTs + "\r\n[ENSINOCORVEX]\r\nQUADRO2=C\r\n");
-        QCOMPARE(conteudo(rui + copia), comTs + "\r\n[ENSINOCORVEX]\r\nQUADRO2=O\r\n");
-        QCOMPARE(conteudo(iniPrograma()), comTs);
+        QCOMPARE(teste::conteudo(ana + copia), comTs + "\r\n[ENSINOCORVEX]\r\nQUADRO2=C\r\n");
+        QCOMPARE(teste::conteudo(rui + copia), comTs + "\r\n[ENSINOCORVEX]\r\nQUADRO2=O\r\n");
+        QCOMPARE(teste::conteudo(iniPrograma()), comTs);
     }
 };
 

@@ -38,12 +38,6 @@ void escreve(const QString &caminho, const QByteArray &conteudo)
     QCOMPARE(f.write(conteudo), conteudo.size());
 }
 
-QByteArray conteudoDe(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
 } // namespace
 
 class TesteArmazemXml : public QObject {
@@ -202,14 +196,14 @@ private Q_SLOTS:
         cds.carrega(a);
         QCOMPARE(cds.localiza(QStringLiteral("1"))->lados[0].nome, QStringLiteral("SOLTO UM"));
         QVERIFY(!QFile::exists(solto()));
-        QCOMPARE(conteudoDe(dados + QStringLiteral("_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML")), primeiro);
+        QCOMPARE(teste::conteudo(dados + QStringLiteral("_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML")), primeiro);
 
         escreve(solto(), segundo);
         cds.carrega(a);
         QCOMPARE(cds.localiza(QStringLiteral("1"))->lados[0].nome, QStringLiteral("SOLTO DOIS"));
         QVERIFY(!QFile::exists(solto()));
-        QCOMPARE(conteudoDe(dados + QStringLiteral("_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML")), primeiro);
-        QCOMPARE(conteudoDe(dados + QStringLiteral("_IMPORTADO_2_ASSINATURA_RELATORIO_ENSINO.XML")), segundo);
+        QCOMPARE(teste::conteudo(dados + QStringLiteral("_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML")), primeiro);
+        QCOMPARE(teste::conteudo(dados + QStringLiteral("_IMPORTADO_2_ASSINATURA_RELATORIO_ENSINO.XML")), segundo);
         QCOMPARE(nomesGuardados(), QStringList{CdsAssinatura::NOME_XML_ASSINATURA()});
         QCOMPARE(avisos, QStringList());
     }
@@ -231,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(avisos.size(), 1);
         QVERIFY2(avisos[0].contains(solto()) && avisos[0].contains(QStringLiteral("não será importado de novo")),
                  qPrintable(avisos[0]));
-        QCOMPARE(conteudoDe(solto()), doArquivo);
+        QCOMPARE(teste::conteudo(solto()), doArquivo);
 
         cds.posta(registro(QStringLiteral("1"), QStringLiteral("CONFIRMADO")));
         cds.grava(a);
@@ -241,7 +235,7 @@ private Q_SLOTS:
             QCOMPARE(depois.localiza(QStringLiteral("1"))->lados[0].nome, QStringLiteral("CONFIRMADO"));
         }
         QCOMPARE(avisos.size(), 1);
-        QCOMPARE(conteudoDe(dados + QStringLiteral("_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML")), QByteArray("antigo"));
+        QCOMPARE(teste::conteudo(dados + QStringLiteral("_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML")), QByteArray("antigo"));
 
         // a different loose file put there later is imported again
         escreve(solto(), pacoteDe(registro(QStringLiteral("1"), QStringLiteral("OUTRO ARQUIVO"))));

@@ -17,12 +17,6 @@ using namespace ensino;
 
 namespace {
 
-QByteArray conteudo(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>");
-}
-
 bool grava(const QString &caminho, const QByteArray &bytes)
 {
     QFile f(caminho);
@@ -90,7 +84,7 @@ private Q_SLOTS:
             QVERIFY(grava(destino, anterior));
             QVERIFY(QFile::setPermissions(alvo, QFile::ReadOwner | QFile::ExeOwner));
         }
-        const QByteArray antes = QFileInfo(destino).isFile() ? conteudo(destino) : QByteArray();
+        const QByteArray antes = QFileInfo(destino).isFile() ? teste::conteudo(destino) : QByteArray();
         try {
             if (escritor == QLatin1String("ini"))
                 ArquivoIni(destino).grava(QStringLiteral("ENSINOCORVEX"), QStringLiteral("QUADRO2"), QStringLiteral("C"));
@@ -101,7 +95,7 @@ private Q_SLOTS:
             QCOMPARE(e.mensagem(), QString(mensagem).replace(QStringLiteral("%1"), destino));
         }
         if (QFileInfo(destino).isFile())
-            QVERIFY(conteudo(destino) == antes);
+            QVERIFY(teste::conteudo(destino) == antes);
         QCOMPARE(QDir(QFileInfo(destino).absolutePath()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden),
                  QStringList());
         QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
@@ -118,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(real, link));
         ArquivoIni(link).grava(QStringLiteral("ENSINOCORVEX"), QStringLiteral("QUADRO2"), QStringLiteral("C"));
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(conteudo(real), QByteArray("[VEXA]\r\nAno=2021\r\nServidor=srv01\r\n[ENSINOCORVEX]\r\nQUADRO2=C\r\n"));
+        QCOMPARE(teste::conteudo(real), QByteArray("[VEXA]\r\nAno=2021\r\nServidor=srv01\r\n[ENSINOCORVEX]\r\nQUADRO2=C\r\n"));
         const QFile::Permissions modo = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
             | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         QCOMPARE(QFileInfo(real).permissions() & modo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
@@ -133,7 +127,7 @@ private Q_SLOTS:
             ArquivoSeguro arquivo(destino);
             arquivo.write("pela metade");
         }
-        QCOMPARE(conteudo(destino), anterior);
+        QCOMPARE(teste::conteudo(destino), anterior);
         QCOMPARE(QDir(pasta.caminho()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
     }
 };

@@ -21,12 +21,6 @@ class TesteIni : public QObject {
         f.write(conteudo);
         return caminho;
     }
-    static QByteArray conteudo(const QString &caminho)
-    {
-        QFile f(caminho);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
 private Q_SLOTS:
     void leitura_data()
     {
@@ -83,7 +77,7 @@ private Q_SLOTS:
         if (!antes.isEmpty())
             escreve(QStringLiteral("grava.ini"), antes);
         ArquivoIni(caminho).grava(secao, chave, QStringLiteral("C"));
-        QCOMPARE(conteudo(caminho), depois);
+        QCOMPARE(teste::conteudo(caminho), depois);
         QCOMPARE(ArquivoIni(caminho).le(secao, chave), QStringLiteral("C"));
     }
 
@@ -108,7 +102,7 @@ private Q_SLOTS:
         // a failed write leaves the file untouched
         QVERIFY_THROWS_EXCEPTION(Erro, ArquivoIni(caminho).grava(QStringLiteral("VEXA"), QStringLiteral("Ano"),
                                                                  QStringLiteral("1")));
-        QCOMPARE(TesteIni::conteudo(caminho), conteudo);
+        QCOMPARE(teste::conteudo(caminho), conteudo);
     }
 
     void arquivoIlegivel()

@@ -74,12 +74,6 @@ ParametrosExecucao parametros(int divisor)
     return {QStringLiteral("2022"), QStringLiteral("'01.01.2022'"), QStringLiteral("'31.03.2022'"), divisor};
 }
 
-QByteArray bytes(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TesteOrigemQuadros : public QObject {
@@ -247,7 +241,7 @@ private Q_SLOTS:
         // as text, the parts numbered.
         const QString csv = pasta.caminho(QStringLiteral("irrf.csv"));
         TESTE_SEM_ERRO(e->gravaCsv(csv));
-        const QByteArray gravado = bytes(csv);
+        const QByteArray gravado = teste::conteudo(csv);
         QVERIFY(gravado.startsWith("\xEF\xBB\xBF"));
         const QStringList arquivo = QString::fromUtf8(gravado.mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(arquivo[0], QStringLiteral("PARTE;DATA;LANCAMENTO;CONTA;CLASSIFICACAO;FONTE;VINCULO;EMPENHO;HISTORICO;"

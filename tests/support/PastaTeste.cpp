@@ -1,5 +1,7 @@
 #include "support/PastaTeste.h"
 
+#include <QFile>
+
 #include <QDir>
 
 namespace ensino::teste {
@@ -12,6 +14,12 @@ PastaTeste::PastaTeste() : m_dir(QDir::tempPath() + QStringLiteral("/ensino-test
 QString PastaTeste::caminho(const QString &nome) const
 {
     return nome.isEmpty() ? m_dir.path() + QLatin1Char('/') : m_dir.filePath(nome);
+}
+
+QByteArray conteudo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>");
 }
 
 } // namespace ensino::teste

@@ -1,5 +1,6 @@
 #pragma once
 // A private temporary folder per test program, removed at the end unless ENSINO_MANTER is set.
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,5 +14,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The bytes of a file; "<ilegível>" when it cannot be read, so that no expected content matches a
+// missing file.
+QByteArray conteudo(const QString &caminho);
 
 } // namespace ensino::teste
