@@ -7,6 +7,7 @@
 #include "host/Tdm.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
+#include "support/AnoSuiteTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
@@ -37,20 +38,12 @@ class TesteConexao : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString base = pasta.caminho(QStringLiteral("ano/"));
-        QVERIFY(QDir().mkpath(base + QStringLiteral("ARQ2022")));
-        banco = base + QStringLiteral("ARQ2022/VEXA2022.FDB");
-        TESTE_SEM_ERRO({
-            fb::Conexao c;
-            c.conecta(teste::criaBancoTeste(banco));
-            teste::cadastraEntidade(c);
+        teste::AnoSuiteTeste ano;
+        TESTE_SEM_ERRO(ano = teste::criaAnoSuite(pasta.caminho(QStringLiteral("ano/")), [](fb::Conexao &c) {
             teste::DiarioTeste(c).lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}});
-        });
-        ini = base + QStringLiteral("VEXA.INI");
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + base.toUtf8() + "\r\n");
-        f.close();
+        }));
+        banco = ano.banco;
+        ini = ano.ini;
         pdf = pasta.caminho(QStringLiteral("saida/Quadro1.pdf"));
         csv = pasta.caminho(QStringLiteral("saida/csv"));
     }

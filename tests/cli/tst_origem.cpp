@@ -2,6 +2,7 @@
 // of a computed one with its lines opened in turn, the spreadsheet, and refusals in Portuguese.
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
+#include "support/AnoSuiteTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
@@ -30,24 +31,17 @@ class TesteOrigem : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString base = pasta.caminho(QStringLiteral("ano/"));
-        QVERIFY(QDir().mkpath(base + QStringLiteral("ARQ2022")));
-        banco = base + QStringLiteral("ARQ2022/VEXA2022.FDB");
-        TESTE_SEM_ERRO({
-            fb::Conexao c;
-            c.conecta(teste::criaBancoTeste(banco));
-            teste::cadastraEntidade(c);
+        teste::AnoSuiteTeste ano;
+        TESTE_SEM_ERRO(ano = teste::criaAnoSuite(pasta.caminho(QStringLiteral("ano/")), [](fb::Conexao &c) {
             teste::DiarioTeste(c)
                 .lanca("2022-01-02", 1, "521110000", "1234567.89", "0", {{"CODRE", "1113031101"}})
                 .lanca("2022-02-10", 10, "621200000", "0", "800123.50", {{"CODRE", "1113031101"}, {"HISTORICO", "Arrecadação; lote 1"}})
                 .lanca("2022-03-10", 10, "621200000", "0", "0.51", {{"CODRE", "1113031101"}})
                 .lanca("2022-03-11", 10, "621320000", "123.00", "0", {{"CODRE", "1113031101"}})
                 .lanca("2022-03-10", 10, "621200000", "0", "2500321.00", {{"CODRE", "171151"}});
-        });
-        ini = base + QStringLiteral("VEXA.INI");
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + base.toUtf8() + "\r\n");
+        }));
+        banco = ano.banco;
+        ini = ano.ini;
     }
 
     // An amount read from the journal: its entries, each part's total, the amount in thousands.

@@ -2,6 +2,7 @@
 // message, and no file written or replaced), and a run that writes the PDF with its bookmarks and the
 // workbook, saying on the error output which statement runs only when that is a terminal.
 #include "host/FbConexao.h"
+#include "support/AnoSuiteTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
@@ -59,20 +60,13 @@ class TestePacote : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString base = pasta.caminho(QStringLiteral("ano/"));
-        QVERIFY(QDir().mkpath(base + QStringLiteral("ARQ2022")));
-        TESTE_SEM_ERRO({
-            fb::Conexao c;
-            c.conecta(teste::criaBancoTeste(base + QStringLiteral("ARQ2022/VEXA2022.FDB")));
-            teste::cadastraEntidade(c);
+        teste::AnoSuiteTeste ano;
+        TESTE_SEM_ERRO(ano = teste::criaAnoSuite(pasta.caminho(QStringLiteral("ano/")), [](fb::Conexao &c) {
             teste::DiarioTeste(c)
                 .lanca("2022-01-02", 1, "521110000", "1234567.89", "0", {{"CODRE", "1113031101"}})
                 .lanca("2022-03-10", 10, "621200000", "0", "800123.50", {{"CODRE", "1113031101"}});
-        });
-        ini = base + QStringLiteral("VEXA.INI");
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + base.toUtf8() + "\r\n");
+        }));
+        ini = ano.ini;
     }
 
     void opcaoRecusada_data()

@@ -4,6 +4,7 @@
 // A failure exits non-zero with a message naming the file and the cause, and the file that was
 // there before stays as it was.
 #include "host/FbConexao.h"
+#include "support/AnoSuiteTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
@@ -112,21 +113,16 @@ class TesteSaidas : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString base = pasta.caminho(QStringLiteral("ano/"));
-        QVERIFY(QDir().mkpath(base + QStringLiteral("ARQ2022")));
-        banco = base + QStringLiteral("ARQ2022/VEXA2022.FDB");
-        TESTE_SEM_ERRO({
-            fb::Conexao c;
-            c.conecta(teste::criaBancoTeste(banco));
-            teste::cadastraEntidade(c);
+        teste::AnoSuiteTeste ano;
+        TESTE_SEM_ERRO(ano = teste::criaAnoSuite(pasta.caminho(QStringLiteral("ano/")), [](fb::Conexao &c) {
             c.executa(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1711.51.00.00', 'Cota-Parte do FPM')"));
             teste::DiarioTeste(c)
                 .lanca("2022-01-02", 1, "521110000", "1234567.89", "0", {{"CODRE", "1113031101"}})
                 .lanca("2022-03-10", 10, "621200000", "0", "800123.50", {{"CODRE", "1113031101"}})
                 .lanca("2022-03-10", 10, "621200000", "0", "2500321.00", {{"CODRE", "171151"}});
-        });
-        ini = base + QStringLiteral("VEXA.INI");
-        QVERIFY(grava(ini, "[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + base.toUtf8() + "\r\n"));
+        }));
+        banco = ano.banco;
+        ini = ano.ini;
 
         const QString anterior = pasta.caminho(QStringLiteral("anterior/"));
         teste::Execucao e = teste::rodaEnsino(argumentos({QStringLiteral("--pdf"), anterior + QStringLiteral("Quadro1.pdf"),
