@@ -172,13 +172,7 @@ void acrescentaValor(TabelaLinhas &cds, int ordem, const QString &titulo, const 
 void acrescentaB(TabelaLinhas &cds, int ordem, const QString &grupo, const QString &subgrupo, const QString &titulo,
                  const SomasAplicacao &s, const Valor &totalAplicar)
 {
-    acrescentaAplicacao(cds,
-                        {{QStringLiteral("QUADRO"), 5},
-                         {QStringLiteral("ORDEM"), ordem},
-                         {QStringLiteral("GRUPO"), grupo},
-                         {QStringLiteral("SUBGRUPO"), subgrupo},
-                         {QStringLiteral("TITULO"), titulo}},
-                        s, {totalAplicar, totalAplicar});
+    acrescentaAplicacao(cds, LinhaAgrupada{5, ordem, grupo, subgrupo, titulo}, s, {totalAplicar, totalAplicar});
 }
 
 } // namespace

@@ -64,13 +64,7 @@ void TEnsinoQ5::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     const BasesAplicacao bases{PrevTotalFundeb(conexao, p), ArrecTotalFundeb(conexao, p)};
     auto acrescenta = [&](int ordem, const QString &grupo, const QString &subgrupo, const QString &titulo,
                           const SomasAplicacao &somas) {
-        acrescentaAplicacao(cds,
-                            {{QStringLiteral("QUADRO"), 5},
-                             {QStringLiteral("ORDEM"), ordem},
-                             {QStringLiteral("GRUPO"), grupo},
-                             {QStringLiteral("SUBGRUPO"), subgrupo},
-                             {QStringLiteral("TITULO"), titulo}},
-                            somas, bases);
+        acrescentaAplicacao(cds, LinhaAgrupada{5, ordem, grupo, subgrupo, titulo}, somas, bases);
     };
 
     const QString totais = QStringLiteral("DESPESAS TOTAIS");

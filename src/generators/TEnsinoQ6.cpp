@@ -158,13 +158,7 @@ void TEnsinoQ6::geraC(Leitura &conexao, const ParametrosExecucao &p, TabelaLinha
     const BasesAplicacao bases{PrevTotalProprios(conexao, p), ArrecTotalProprios(conexao, p)};
     auto acrescenta = [&](int ordem, const QString &grupo, const QString &subgrupo, const QString &titulo,
                           const SomasAplicacao &somas) {
-        acrescentaAplicacao(cds,
-                            {{QStringLiteral("QUADRO"), 6},
-                             {QStringLiteral("ORDEM"), ordem},
-                             {QStringLiteral("GRUPO"), grupo},
-                             {QStringLiteral("SUBGRUPO"), subgrupo},
-                             {QStringLiteral("TITULO"), titulo}},
-                            somas, bases);
+        acrescentaAplicacao(cds, LinhaAgrupada{6, ordem, grupo, subgrupo, titulo}, somas, bases);
     };
     const QString totais = QStringLiteral("DESPESAS TOTAIS");
     const QString total = QStringLiteral("TOTAL");

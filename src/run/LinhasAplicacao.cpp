@@ -97,4 +97,16 @@ int acrescentaAplicacao(TabelaLinhas &tabela, const QList<std::pair<QString, QVa
     return r;
 }
 
+int acrescentaAplicacao(TabelaLinhas &tabela, const LinhaAgrupada &linha, const SomasAplicacao &somas,
+                        const BasesAplicacao &bases)
+{
+    return acrescentaAplicacao(tabela,
+                               {{QStringLiteral("QUADRO"), linha.quadro},
+                                {QStringLiteral("ORDEM"), linha.ordem},
+                                {QStringLiteral("GRUPO"), linha.grupo},
+                                {QStringLiteral("SUBGRUPO"), linha.subgrupo},
+                                {QStringLiteral("TITULO"), linha.titulo}},
+                               somas, bases);
+}
+
 } // namespace ensino

@@ -47,4 +47,12 @@ SomasAplicacao diferencaAplicacao(const TabelaLinhas &linhas, const QString &mai
 int acrescentaAplicacao(TabelaLinhas &tabela, const QList<std::pair<QString, QVariant>> &identificacao,
                         const SomasAplicacao &somas, const BasesAplicacao &bases);
 
+// A line of a table grouped by GRUPO and SUBGRUPO.
+struct LinhaAgrupada {
+    int quadro, ordem;
+    QString grupo, subgrupo, titulo;
+};
+int acrescentaAplicacao(TabelaLinhas &tabela, const LinhaAgrupada &linha, const SomasAplicacao &somas,
+                        const BasesAplicacao &bases);
+
 } // namespace ensino
