@@ -29,6 +29,15 @@ TDateEditBox::TDateEditBox(QWidget *parent) : QLineEdit(parent), m_botao(new QTo
     aplicaMascara();
 }
 
+TDateEditBox *TDateEditBox::comCalendario()
+{
+    auto *caixa = new TDateEditBox;
+    caixa->setShowButton(true);
+    caixa->setHintBtn(QStringLiteral("Calendário"));
+    caixa->setFixedWidth(110);
+    return caixa;
+}
+
 QChar TDateEditBox::separador()
 {
     return brasil::separadorData();

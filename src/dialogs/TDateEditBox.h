@@ -17,6 +17,8 @@ public:
     static constexpr double SemData = -693594;
 
     explicit TDateEditBox(QWidget *parent = nullptr);
+    // A date field of the program's forms: 110 pixels wide, with its calendar button.
+    static TDateEditBox *comCalendario();
 
     double DateValue() const;          // day count, SemData when there is no date
     bool DateEmpty() const { return !m_data.isValid(); }

@@ -49,20 +49,11 @@ QVBoxLayout *comRotulo(const QString &rotulo, QWidget *campo)
     return coluna;
 }
 
-TDateEditBox *caixaData()
-{
-    auto *caixa = new TDateEditBox;
-    caixa->setShowButton(true);
-    caixa->setHintBtn(QStringLiteral("Calendário"));
-    caixa->setFixedWidth(110);
-    return caixa;
-}
-
 } // namespace
 
 TFrmConsultaContas::TFrmConsultaContas(fb::Conexao &conexao, Mensagens &mensagens, QWidget *parent)
     : QDialog(parent), edConta(texto(CampoConsulta::Conta, 150)), edCatec(texto(CampoConsulta::Categoria, 120)),
-      evDtINI(caixaData()), EvDtFIM(caixaData()), edFuncao(texto(CampoConsulta::Funcao, 50)),
+      evDtINI(TDateEditBox::comCalendario()), EvDtFIM(TDateEditBox::comCalendario()), edFuncao(texto(CampoConsulta::Funcao, 50)),
       edSub1(texto(CampoConsulta::SubfuncaoDe, 50)), edSub2(texto(CampoConsulta::SubfuncaoAte, 50)),
       edFon(texto(CampoConsulta::FonGrupo, 50)), edVinGrupo(texto(CampoConsulta::VinGrupo, 50)),
       edVinGodigo(texto(CampoConsulta::VinCodigo, 50)), btnPesquisa(new QPushButton(QStringLiteral("Pesquisa"))),

@@ -75,7 +75,7 @@ QDate dataInicial(const QDate &hoje, int exercicio)
 } // namespace
 
 TFrmIndicesEducacao::TFrmIndicesEducacao(fb::Conexao &conexao, Mensagens &mensagens, QWidget *parent)
-    : QDialog(parent), edAte(new TDateEditBox), btnApurar(new QPushButton(QStringLiteral("&Apurar"))),
+    : QDialog(parent), edAte(TDateEditBox::comCalendario()), btnApurar(new QPushButton(QStringLiteral("&Apurar"))),
       btnCancelar(new QPushButton(QStringLiteral("&Cancelar"))), btnPdf(new QPushButton(QStringLiteral("Exportar &PDF"))),
       btnCsv(new QPushButton(QStringLiteral("Exportar C&SV"))), progresso(new QProgressBar), lbSituacao(new QLabel),
       grade(new QTableWidget), lbNotas(new QLabel), grafico(new GraficoIndicesVista), m_conexao(conexao),
@@ -84,9 +84,6 @@ TFrmIndicesEducacao::TFrmIndicesEducacao(fb::Conexao &conexao, Mensagens &mensag
     setObjectName(QStringLiteral("TFrmIndicesEducacao"));
     setWindowTitle(QStringLiteral("Índices da Educação"));
 
-    edAte->setShowButton(true);
-    edAte->setHintBtn(QStringLiteral("Calendário"));
-    edAte->setFixedWidth(110);
     try {
         m_sessao = servico::leSessao(m_conexao);
         edAte->setDate(dataInicial(QDate::currentDate(), m_sessao->exercicio));

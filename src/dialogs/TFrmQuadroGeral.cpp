@@ -54,20 +54,11 @@ QSize tamanhoDosTitulos(const QFont &fonte)
     return maior;
 }
 
-TDateEditBox *caixaData()
-{
-    auto *caixa = new TDateEditBox;
-    caixa->setShowButton(true);
-    caixa->setHintBtn(QStringLiteral("Calendário"));
-    caixa->setFixedWidth(110);
-    return caixa;
-}
-
 } // namespace
 
 TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelatorio *saida, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      lbTitulo(new QLabel), cbMesRef(new QComboBox), evDataIni(caixaData()), evDataFim(caixaData()),
+      lbTitulo(new QLabel), cbMesRef(new QComboBox), evDataIni(TDateEditBox::comCalendario()), evDataFim(TDateEditBox::comCalendario()),
       grUnid(new QButtonGroup(this)), ckNovoLayout(new QCheckBox(QStringLiteral("Imprimir utilizando o novo Layout do dia: 17/05/2023"))),
       ckPlanilha(new QCheckBox(QStringLiteral("Gravar também a planilha do Excel (.xlsx)"))),
       btnAjuda(new QPushButton(QStringLiteral("Ajuda"))), BtnImprimir(new QPushButton(QStringLiteral("&Imprimir"))),
