@@ -12,9 +12,9 @@
 #include "host/FbConsulta.h"
 #include "host/Funcoes.h"
 #include "host/MensagensGravadas.h"
-#include "run/JanelaEspera.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 
 #include <QLabel>
@@ -29,10 +29,6 @@
 using namespace ensino;
 
 namespace {
-int esperasMostradas = 0;
-struct EsperaContada : JanelaEspera {
-    EsperaContada() { ++esperasMostradas; }
-};
 const QStringList linhaDeComando{QStringLiteral("EnsinoCorvex2022"), QStringLiteral("ok"), QStringLiteral("x"),
                                  QStringLiteral("Maria")};
 } // namespace
@@ -55,7 +51,7 @@ private Q_SLOTS:
                                           {{"UG", 1}, {"CONTA_XML", "111110001"}, {"DVCONTA_XML", "0"}});
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
-        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+        teste::instalaEsperaContada();
     }
 
     void init() { mensagens = MensagensGravadas(); }
@@ -191,9 +187,9 @@ private Q_SLOTS:
         TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        esperasMostradas = 0;
+        teste::esperasMostradas = 0;
         janela.btnDemonstrativos->click();
-        QCOMPARE(esperasMostradas, 1);
+        QCOMPARE(teste::esperasMostradas, 1);
         auto q = conexao.consulta(QStringLiteral("SELECT CONTA FROM CONDIA_TCE"));
         QVERIFY(q.proxima());
         QCOMPARE(q.texto(QStringLiteral("CONTA")), QStringLiteral("1111100010"));
@@ -204,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(primeira->windowTitle(), QStringLiteral("Relação de Quadros do Ensino"));
 
         janela.btnDemonstrativos->click();
-        QCOMPARE(esperasMostradas, 1);
+        QCOMPARE(teste::esperasMostradas, 1);
         QTRY_VERIFY(!primeira);
         QCOMPARE(janela.mdi->subWindowList().size(), 1);
         QVERIFY(janela.listaQuadros());

@@ -10,10 +10,10 @@
 #include "host/FbConexao.h"
 #include "host/MensagensGravadas.h"
 #include "host/FormatoBrasil.h"
-#include "run/JanelaEspera.h"
 #include "run/PlanilhaConsulta.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 
 #include <QAction>
@@ -27,21 +27,6 @@
 #include <QtTest>
 
 using namespace ensino;
-
-namespace {
-
-int esperasMostradas = 0;
-int esperasAbertas = 0;
-struct EsperaContada : JanelaEspera {
-    EsperaContada()
-    {
-        ++esperasMostradas;
-        ++esperasAbertas;
-    }
-    ~EsperaContada() override { --esperasAbertas; }
-};
-
-} // namespace
 
 class TesteConsultaContasDialogo : public QObject {
     Q_OBJECT
@@ -99,7 +84,7 @@ private Q_SLOTS:
         ini.write("[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + pasta.caminho().toUtf8() + "/\r\n");
         ini.close();
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
-        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+        teste::instalaEsperaContada();
     }
 
     void init() { mensagens = MensagensGravadas(); }
@@ -127,7 +112,7 @@ private Q_SLOTS:
                                         d->edSub2,  d->edFon,     d->edVinGrupo, d->edVinGodigo, d->btnPesquisa};
         d->edConta->setFocus();
         QTest::keyClicks(d->edConta, QStringLiteral("62"));
-        const int esperas = esperasMostradas;
+        const int esperas = teste::esperasMostradas;
         for (int i = 0; i + 1 < ordem.size(); ++i) {
             QTRY_VERIFY(ordem[i]->hasFocus());
             QTest::keyClick(ordem[i], i % 2 ? Qt::Key_Down : Qt::Key_Return);
@@ -140,7 +125,7 @@ private Q_SLOTS:
         }
         QTest::keyClick(d->edConta, Qt::Key_Enter);
         QCOMPARE(d->edConta->text(), QStringLiteral("62"));
-        QCOMPARE(esperasMostradas, esperas);
+        QCOMPARE(teste::esperasMostradas, esperas);
         QVERIFY(d->isVisible());
     }
 
@@ -167,10 +152,10 @@ private Q_SLOTS:
         d->edConta->setText(QStringLiteral("6"));
         d->evDtINI->setDate(QDate(2022, 1, 1));
         d->EvDtFIM->setDate(QDate(2022, 3, 31));
-        const int esperas = esperasMostradas;
+        const int esperas = teste::esperasMostradas;
         d->btnPesquisa->click();
-        QCOMPARE(esperasMostradas, esperas + 1);
-        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(teste::esperasMostradas, esperas + 1);
+        QCOMPARE(teste::esperasAbertas, 0);
         QCOMPARE(mensagens.textos(), QStringList());
         QCOMPARE(d->modelo->rowCount(), 3);
         QCOMPARE(d->modelo->data(d->modelo->index(0, DATAE)).toString(), QStringLiteral("10/01/2022"));
@@ -192,9 +177,9 @@ private Q_SLOTS:
         auto d = abre();
         d->edFuncao->setText(QStringLiteral("12 OR 1=1"));
         d->btnPesquisa->setFocus();
-        const int esperas = esperasMostradas;
+        const int esperas = teste::esperasMostradas;
         d->btnPesquisa->click();
-        QCOMPARE(esperasMostradas, esperas);
+        QCOMPARE(teste::esperasMostradas, esperas);
         QCOMPARE(mensagens.textos(),
                  QStringList{QStringLiteral("O campo \"Função\" deve conter um número inteiro (só algarismos, até 9).")});
         QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Atenção"));
@@ -214,7 +199,7 @@ private Q_SLOTS:
         d->edFuncao->setText(QStringLiteral("12"));
         d->btnPesquisa->click();
         conexao.executa(QStringLiteral("DELETE FROM CONDIA_TCE WHERE ID = 900"));
-        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(teste::esperasAbertas, 0);
         QCOMPARE(mensagens.mensagens().size(), 1);
         QCOMPARE(mensagens.mensagens().first().titulo, tituloAplicacao());
         QCOMPARE(mensagens.mensagens().first().icone, IconeMensagem::Erro);

@@ -4,9 +4,9 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
 #include "report/ItemRotulo.h"
-#include "run/JanelaEspera.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/Referencia.h"
 #include "support/SaidaPdfTeste.h"
@@ -14,16 +14,6 @@
 #include <QtTest>
 
 using namespace ensino;
-
-namespace {
-
-int esperasAbertas = 0;
-struct EsperaContada : JanelaEspera {
-    EsperaContada() { ++esperasAbertas; }
-    ~EsperaContada() override { --esperasAbertas; }
-};
-
-} // namespace
 
 class TesteModuloQuadro1 : public QObject {
     Q_OBJECT
@@ -44,7 +34,7 @@ private Q_SLOTS:
             .lanca("2022-03-10", 10, "621320000", "0", "1234.56", {{"CODRE", "1112500101"}})
             .lanca("2022-03-10", 10, "621200000", "0", "2500.00", {{"CODRE", "171151"}})
             .lanca("2022-03-10", 10, "621310100", "500.00", "0", {{"CODRE", "171151"}});
-        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+        teste::instalaEsperaContada();
     }
 
     void imprimeEmPdf()
@@ -55,7 +45,7 @@ private Q_SLOTS:
         modulo.defineSaida(&saida);
         QVERIFY(modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
                                QDate(2022, 3, 31), true));
-        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(teste::esperasAbertas, 0);
         QCOMPARE(saida.vezes, 1);
         QCOMPARE(saida.paginas, 2); // each section on its own page
         const QString texto = teste::textoDoPdf(pasta.caminho(QStringLiteral("q1.pdf")));

@@ -4,9 +4,9 @@
 #include "host/FbConexao.h"
 #include "printouts/TdmQuadroEnsino2_2021.h"
 #include "report/ItemRotulo.h"
-#include "run/JanelaEspera.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/Referencia.h"
 #include "support/SaidaPdfTeste.h"
@@ -17,11 +17,6 @@
 using namespace ensino;
 
 namespace {
-
-int esperasCriadas = 0;
-struct EsperaContada : JanelaEspera {
-    EsperaContada() { ++esperasCriadas; }
-};
 
 // A text of the page dump: "page kind left top width height | style | text".
 struct TextoImpresso {
@@ -104,7 +99,7 @@ private Q_SLOTS:
             // VAAF complement; nothing for VAAT
             .lanca("2022-03-15", 10, "621200000", "0", "2500.00",
                    {{"CODRE", "17155101"}, {"FONGRUPO", "05"}, {"VINGRUPO", "261"}, {"VINCODIGO", "001"}});
-        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+        teste::instalaEsperaContada();
     }
 
     void imprimeEmPdf()
@@ -227,12 +222,12 @@ private Q_SLOTS:
     void diarioIncompletoSemJanelaDeEspera()
     {
         TdmQuadroEnsino2_2021 modulo(banco);
-        esperasCriadas = 0;
+        teste::esperasMostradas = 0;
         QVERIFY_THROWS_EXCEPTION(Erro, modulo.imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"),
                                                        QDate(2022, 4, 1), QDate(2022, 4, 30), false));
-        QCOMPARE(esperasCriadas, 0); // the wait window comes after the run parameters
+        QCOMPARE(teste::esperasMostradas, 0); // the wait window comes after the run parameters
         modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
-        QCOMPARE(esperasCriadas, 1);
+        QCOMPARE(teste::esperasMostradas, 1);
         QCOMPARE(modulo.cdsQ2.linhas(), 5);
         QCOMPARE(modulo.cdsFundeb.linhas(), 2);
     }

@@ -2,9 +2,9 @@
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "printouts/TdmQuadroEnsino4_2021.h"
-#include "run/JanelaEspera.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
@@ -12,21 +12,6 @@
 #include <QtTest>
 
 using namespace ensino;
-
-namespace {
-
-int esperasCriadas = 0;
-int esperasAbertas = 0;
-struct EsperaContada : JanelaEspera {
-    EsperaContada()
-    {
-        ++esperasCriadas;
-        ++esperasAbertas;
-    }
-    ~EsperaContada() override { --esperasAbertas; }
-};
-
-} // namespace
 
 class TesteModuloQuadro4 : public QObject {
     Q_OBJECT
@@ -82,10 +67,10 @@ private Q_SLOTS:
             .lanca("2022-02-15", 10, "821110100", "0", "3000.00", {{"UG", 1}, {"FONGRUPO", "01"}, {"VINGRUPO", "220"}, {"VINCODIGO", "001"}})
             .lanca("2022-03-15", 10, "821110100", "2500.00", "0", {{"UG", 1}, {"FONGRUPO", "01"}, {"VINGRUPO", "220"}, {"VINCODIGO", "001"}})
             .lanca("2022-01-01", 1, "821110200", "700.00", "0", {{"UG", 1}, {"FONGRUPO", "91"}, {"VINGRUPO", "220"}, {"VINCODIGO", "001"}});
-        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+        teste::instalaEsperaContada();
     }
 
-    void init() { esperasCriadas = 0; }
+    void init() { teste::esperasMostradas = 0; }
 
     void imprimeEmPdf()
     {
@@ -137,8 +122,8 @@ private Q_SLOTS:
         modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
         QCOMPARE(modulo.cdsQ4.linhas(), linhas);
         // one window per run, closed at the end
-        QCOMPARE(esperasCriadas, 2);
-        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(teste::esperasMostradas, 2);
+        QCOMPARE(teste::esperasAbertas, 0);
     }
 
     // A journal without education accounts: the statement prints the no-data page.

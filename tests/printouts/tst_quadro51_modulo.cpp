@@ -4,9 +4,9 @@
 #include "host/FbConexao.h"
 #include "printouts/TdmQuadroEnsino51_2021.h"
 #include "report/ItemRotulo.h"
-#include "run/JanelaEspera.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
@@ -16,17 +16,6 @@
 using namespace ensino;
 
 namespace {
-
-int esperasCriadas = 0;
-int esperasAbertas = 0;
-struct EsperaContada : JanelaEspera {
-    EsperaContada()
-    {
-        ++esperasCriadas;
-        ++esperasAbertas;
-    }
-    ~EsperaContada() override { --esperasAbertas; }
-};
 
 // The top of the first text of the page dump ("page kind left top width height | style | text")
 // that reads `texto`; -1 when none.
@@ -83,10 +72,10 @@ private Q_SLOTS:
         despesa("2022-03-10", 10, "622130400", "0", "2500.00", "251", "3.1.90.11.00");
         despesa("2022-03-10", 10, "622130400", "0", "100.00", "251", "3.1.90.01.00");
         despesa("2022-03-10", 10, "622130400", "0", "50.00", "252", "3.1.90.03.00");
-        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+        teste::instalaEsperaContada();
     }
 
-    void init() { esperasCriadas = 0; }
+    void init() { teste::esperasMostradas = 0; }
 
     void imprimeEmPdf()
     {
@@ -155,8 +144,8 @@ private Q_SLOTS:
         QVERIFY(imprimePrimeiroTrimestre(modulo));
         const QList<int> linhas = {modulo.cdsQ51A.linhas(), modulo.cdsQ51B.linhas(), modulo.cdsQ51C.linhas()};
         QCOMPARE(linhas, (QList<int>{3, 12, 1}));
-        QCOMPARE(esperasCriadas, 2);
-        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(teste::esperasMostradas, 2);
+        QCOMPARE(teste::esperasAbertas, 0);
 
         try {
             modulo.imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
@@ -166,7 +155,7 @@ private Q_SLOTS:
             QCOMPARE(e.mensagem(), QStringLiteral("O diário só foi lançado até a data de 10/03/2022. Modifique a data "
                                                   "final até 10/03/2022"));
         }
-        QCOMPARE(esperasCriadas, 2);
+        QCOMPARE(teste::esperasMostradas, 2);
         QCOMPARE(saida.vezes, 2);
         QCOMPARE((QList<int>{modulo.cdsQ51A.linhas(), modulo.cdsQ51B.linhas(), modulo.cdsQ51C.linhas()}), linhas);
         QCOMPARE(modulo.ppPeriodo()->texto(), QStringLiteral("Período: 01/01/2022  até  31/03/2022"));

@@ -6,10 +6,10 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "report/ItemRotulo.h"
-#include "run/JanelaEspera.h"
 #include "run/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
@@ -18,12 +18,6 @@
 using namespace ensino;
 
 namespace {
-
-int esperasAbertas = 0;
-struct EsperaContada : JanelaEspera {
-    EsperaContada() { ++esperasAbertas; }
-    ~EsperaContada() override { --esperasAbertas; }
-};
 
 QList<int> linhas(ModuloRelatorio &m)
 {
@@ -50,7 +44,7 @@ private Q_SLOTS:
         teste::DiarioTeste(c)
             .lanca("2022-01-02", 1, "521110000", "1234.56", "0", {{"CODRE", "1113031101"}})
             .lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}});
-        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+        teste::instalaEsperaContada();
     }
 
     void todosOsQuadros_data()
@@ -81,7 +75,7 @@ private Q_SLOTS:
             QCOMPARE(e.mensagem(), QStringLiteral("O diário só foi lançado até a data de 10/03/2022. Modifique a data "
                                                   "final até 10/03/2022"));
         }
-        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(teste::esperasAbertas, 0);
         QCOMPARE(saida.vezes, 1);
         QCOMPARE(linhas(*modulo), antes);
         QCOMPARE(modulo->ppPeriodo()->texto(), QStringLiteral("Período: 01/01/2022  até  31/03/2022"));

@@ -5,29 +5,14 @@
 #include "host/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
-#include "run/JanelaEspera.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 
 #include <QtTest>
 
 using namespace ensino;
-
-namespace {
-
-int esperasAbertas = 0;
-int esperasMostradas = 0;
-struct EsperaContada : JanelaEspera {
-    EsperaContada()
-    {
-        ++esperasAbertas;
-        ++esperasMostradas;
-    }
-    ~EsperaContada() override { --esperasAbertas; }
-};
-
-} // namespace
 
 class TesteAcertaContas : public QObject {
     Q_OBJECT
@@ -84,7 +69,7 @@ class TesteAcertaContas : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        defineFabricaEspera([] { return std::make_unique<EsperaContada>(); });
+        teste::instalaEsperaContada();
     }
 
     void contaXml_data()
@@ -115,10 +100,10 @@ private Q_SLOTS:
     {
         auto c = criaBanco();
         QCOMPARE(TotalSemConta(*c), 4); // the incorporated unit's entry does not count
-        esperasMostradas = 0;
+        teste::esperasMostradas = 0;
         QCOMPARE(ACERTA_CONTAS_BANCARIA(*c), 3);
-        QCOMPARE(esperasMostradas, 1);
-        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(teste::esperasMostradas, 1);
+        QCOMPARE(teste::esperasAbertas, 0);
         QCOMPARE(contas(*c), (QStringList{QStringLiteral("1111100010"), QStringLiteral("2222"), QStringLiteral("<null>"),
                                           QStringLiteral("JA"), QStringLiteral("4441x"), QStringLiteral("<null>")}));
         QCOMPARE(travas(*c), (QStringList{QStringLiteral("1:2022-03-31:2022-03-31"), QStringLiteral("2::"),
@@ -142,7 +127,7 @@ private Q_SLOTS:
         } catch (const Erro &e) {
             QVERIFY2(e.mensagem().contains(QStringLiteral("falha provocada no teste")), qPrintable(e.mensagem()));
         }
-        QCOMPARE(esperasAbertas, 0);
+        QCOMPARE(teste::esperasAbertas, 0);
         QVERIFY(!c->emTransacao());
         QCOMPARE(contas(*c), contasAntes);
         QCOMPARE(travas(*c), travasAntes);
