@@ -37,10 +37,17 @@ QString chaveQueDistingue(const QList<CelulaDoQuadro> &achadas)
 {
     const CelulaDoQuadro &primeira = achadas.first();
     const TabelaLinhas &t = *primeira.tabela;
-    QString chave = ExplicacaoOrigem::chaveDaLinha(*t.linhaFonte(primeira.linha));
+    const QString chave = ExplicacaoOrigem::chaveDaLinha(*t.linhaFonte(primeira.linha));
+    // rows of other tables are told apart by the table's name the suggestion starts with
+    bool unica = true;
+    for (int i = 1; i < achadas.size(); ++i)
+        unica = unica && (achadas[i].tabela != &t
+                          || ExplicacaoOrigem::chaveDaLinha(*t.linhaFonte(achadas[i].linha)) != chave);
+    if (unica)
+        return chave;
     const auto distingue = [&](const QString &campo) {
         for (int i = 1; i < achadas.size(); ++i)
-            if (achadas[i].tabela != &t || t.texto(achadas[i].linha, campo) == t.texto(primeira.linha, campo))
+            if (achadas[i].tabela == &t && t.texto(achadas[i].linha, campo) == t.texto(primeira.linha, campo))
                 return false;
         return true;
     };

@@ -351,23 +351,39 @@ private Q_SLOTS:
         }
     }
 
-    // Two lines of Quadro 7 share their SEQ: the key the refusal suggests names one of them.
-    void chaveSugeridaAchaUmaLinha()
+    // A key that fits several rows is refused with a key that fits one of them: its code fields,
+    // and the title when two lines of Quadro 7 share their SEQ.
+    void chaveSugerida_data()
     {
-        TabelaLinhas t = gera(pequeno, TEnsinoQ8::GeraQuadro, 1);
+        QTest::addColumn<QString>("gerador");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<bool>("comTitulo");
+        QTest::newRow("códigos") << "Q1" << "SEQ=4" << "ACUMULADO" << false;
+        QTest::newRow("mesmo SEQ") << "Q7" << "SEQ=3" << "VALOR" << true;
+    }
+
+    void chaveSugerida()
+    {
+        QFETCH(QString, gerador);
+        QFETCH(QString, chave);
+        QFETCH(QString, coluna);
+        QFETCH(bool, comTitulo);
+        TabelaLinhas t = gera(pequeno, gerador == QLatin1String("Q1") ? Gerador(TEnsinoQ1::GeraQuadro) : geradores5a8().at(gerador), 1);
         QString sugestao;
         try {
-            localizaCelula({&t}, QStringLiteral("SEQ=3"), QStringLiteral("VALOR"));
-            QFAIL("SEQ=3 deveria ser ambígua");
+            localizaCelula({&t}, chave, coluna);
+            QFAIL("a chave deveria ser ambígua");
         } catch (const Erro &e) {
             const QRegularExpression exemplo(QStringLiteral("por exemplo (.*)\\.$"));
             const QRegularExpressionMatch m = exemplo.match(e.mensagem());
             QVERIFY2(m.hasMatch(), qPrintable(e.mensagem()));
             sugestao = m.captured(1);
         }
-        QVERIFY2(sugestao.contains(QStringLiteral("TITULO=")), qPrintable(sugestao));
-        const CelulaDoQuadro c = localizaCelula({&t}, sugestao, QStringLiteral("VALOR"));
-        QCOMPARE(t.valor(c.linha, QStringLiteral("SEQ")).toInt(), 3);
+        QCOMPARE(sugestao.contains(QStringLiteral("TITULO=")), comTitulo);
+        CelulaDoQuadro c;
+        TESTE_SEM_ERRO(c = localizaCelula({&t}, sugestao, coluna));
+        QCOMPARE(t.texto(c.linha, QStringLiteral("SEQ")), chave.mid(4));
     }
 };
 
