@@ -149,6 +149,7 @@ void TfrmOrigemValor::montaLancamentos()
     lancamentos->setSelectionBehavior(QAbstractItemView::SelectRows);
     lancamentos->setAlternatingRowColors(true);
     lancamentos->verticalHeader()->hide();
+    lancamentos->verticalHeader()->setDefaultSectionSize(lancamentos->fontMetrics().height() + 6);
     const int quantias = int(cabecalho.size()) - 2; // debit and credit close the row
     for (int r = 0; r < linhas.size(); ++r)
         for (int c = 0; c < linhas[r].size(); ++c) {
