@@ -18,10 +18,6 @@ QString ItemCampo::textoAtual(const Contexto &contexto) const
     return valor.toString();
 }
 
-} // namespace ensino
-
-namespace ensino {
-
 OrigemPtr ItemCampo::origemAtual(const Contexto &contexto) const
 {
     return contexto.celula(m_campo);

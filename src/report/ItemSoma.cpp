@@ -15,9 +15,6 @@ QString ItemSoma::textoAtual(const Contexto &contexto) const
     return FormatoExibicao::formata(valorAtual(contexto), m_formato);
 }
 
-} // namespace ensino
-
-namespace ensino {
 
 OrigemPtr ItemSoma::origemAtual(const Contexto &contexto) const
 {
