@@ -28,12 +28,6 @@ using namespace ensino;
 
 namespace {
 
-bool grava(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 // Hidden temporary files a writer left in a folder.
 QStringList temporarios(const QString &pasta)
 {
@@ -204,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("link"))));
         QFile::link(banco, pasta.caminho(QStringLiteral("link/cdsQ1.csv")));
         if (!antes.isEmpty())
-            QVERIFY(grava(arquivo, antes));
+            QVERIFY(teste::grava(arquivo, antes));
         const QByteArray original = teste::conteudo(arquivo);
 
         const teste::Execucao e = teste::rodaEnsino(argumentos({opcao, destino}));
@@ -253,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(alvo));
         QString arquivo = alvo + e.arquivo;
         const QByteArray anterior = e.anterior;
-        QVERIFY(grava(arquivo, anterior));
+        QVERIFY(teste::grava(arquivo, anterior));
         if (falha == QLatin1String("cheio")) {
             QVERIFY(teste::enche(alvo));
         } else if (falha == QLatin1String("somente leitura")) {
@@ -269,7 +263,7 @@ private Q_SLOTS:
             }
         } else { // the folder of the target is under a regular file
             arquivo = alvo + QStringLiteral("arquivo");
-            QVERIFY(grava(arquivo, anterior));
+            QVERIFY(teste::grava(arquivo, anterior));
             alvo = arquivo + QStringLiteral("/sub/");
         }
 
@@ -308,7 +302,7 @@ private Q_SLOTS:
         const QByteArray anterior = e.anterior;
         int interrompidas = 0;
         for (int vez = 0; vez < 5; ++vez) {
-            QVERIFY(grava(arquivo, anterior));
+            QVERIFY(teste::grava(arquivo, anterior));
             for (const QString &t : temporarios(alvo))
                 QFile::remove(alvo + t);
             if (rodaEMataAoGravar(argumentos({e.opcao, csv ? alvo : arquivo}), arquivo))

@@ -15,16 +15,6 @@
 
 using namespace ensino;
 
-namespace {
-
-bool grava(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
-
 class TesteArquivoSeguro : public QObject {
     Q_OBJECT
     teste::PastaTeste pasta;
@@ -77,11 +67,11 @@ private Q_SLOTS:
         } else if (falha == QLatin1String("cheio") || (falha == QLatin1String("somente leitura") && ::geteuid() == 0)) {
             if (!teste::montaTmpfs(alvo, 256))
                 QSKIP("montar um tmpfs precisa de root");
-            QVERIFY(grava(destino, anterior));
+            QVERIFY(teste::grava(destino, anterior));
             QVERIFY(falha == QLatin1String("cheio") ? teste::enche(alvo) : teste::remontaSomenteLeitura(alvo));
         } else {
             QVERIFY(QDir().mkpath(alvo));
-            QVERIFY(grava(destino, anterior));
+            QVERIFY(teste::grava(destino, anterior));
             QVERIFY(QFile::setPermissions(alvo, QFile::ReadOwner | QFile::ExeOwner));
         }
         const QByteArray antes = QFileInfo(destino).isFile() ? teste::conteudo(destino) : QByteArray();
@@ -106,7 +96,7 @@ private Q_SLOTS:
     void substituicaoMantemPermissoesELink()
     {
         const QString real = pasta.caminho(QStringLiteral("real.ini"));
-        QVERIFY(grava(real, anterior));
+        QVERIFY(teste::grava(real, anterior));
         QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         const QString link = pasta.caminho(QStringLiteral("link.ini"));
         QVERIFY(QFile::link(real, link));
@@ -122,7 +112,7 @@ private Q_SLOTS:
     void semConclusaoNadaMuda()
     {
         const QString destino = pasta.caminho(QStringLiteral("inacabado.csv"));
-        QVERIFY(grava(destino, anterior));
+        QVERIFY(teste::grava(destino, anterior));
         {
             ArquivoSeguro arquivo(destino);
             arquivo.write("pela metade");
