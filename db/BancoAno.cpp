@@ -1,7 +1,7 @@
 #include "db/BancoAno.h"
 
 #include "db/ScriptSql.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // bench-demo: time to build the demo year for given journal sizes.
 //   bench-demo [N ...]   (default: 1000000)
 #include "db/demo/AnoDemo.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

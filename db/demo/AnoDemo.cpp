@@ -9,11 +9,11 @@
 #include "db/demo/TabelasReferencia.h"
 #include "host/ArquivoIni.h"
 #include "host/ArquivoSeguro.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 #include "host/FbErro.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "db/demo/CatalogoContas.h"
 
 #include "db/demo/ContasPcasp.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino::db::demo {
 

@@ -1,7 +1,7 @@
 #include "db/demo/IniDemo.h"
 
 #include "host/ArquivoSeguro.h"
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
 #include <QDir>
 

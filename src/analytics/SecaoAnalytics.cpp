@@ -1,6 +1,6 @@
 #include "analytics/SecaoAnalytics.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino {
 

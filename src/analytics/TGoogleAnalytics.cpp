@@ -4,7 +4,7 @@
 #include "analytics/TGoogleAnalyticsFirstVisit.h"
 #include "analytics/TGoogleAnalyticsPageView.h"
 #include "analytics/TGoogleAnalyticsScreenView.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>

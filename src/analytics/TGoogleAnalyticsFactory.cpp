@@ -2,8 +2,8 @@
 
 #include "analytics/SecaoAnalytics.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/Erro.h"
-#include "host/Funcoes.h"
+#include "base/Erro.h"
+#include "base/Funcoes.h"
 
 #include <QCoreApplication>
 

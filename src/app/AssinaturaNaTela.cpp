@@ -1,6 +1,6 @@
 #include "app/AssinaturaNaTela.h"
 
-#include "host/Mensagens.h"
+#include "base/Mensagens.h"
 #include "printouts/InteracaoAssinatura.h"
 
 #include <QAction>

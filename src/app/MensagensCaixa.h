@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program's messages: modal message boxes with an OK button over the active window.
-#include "host/Mensagens.h"
+#include "base/Mensagens.h"
 
 namespace ensino {
 

@@ -8,9 +8,9 @@
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TfrmParamentros.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FormatoBrasil.h"
-#include "host/Funcoes.h"
-#include "host/Mensagens.h"
+#include "base/FormatoBrasil.h"
+#include "base/Funcoes.h"
+#include "base/Mensagens.h"
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/ServicoQuadros.h"
 

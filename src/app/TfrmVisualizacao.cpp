@@ -3,9 +3,9 @@
 #include "app/PaginaVisualizada.h"
 #include "dialogs/MostraErro.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "run/DestinoSaida.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "report/LivroPlanilha.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "cli/OpcoesLinhaComando.h"
 #include "host/FbConexao.h"
 #include "run/ConsultaContas.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "run/PlanilhaConsulta.h"
 #include "run/VarreduraDiario.h"
 

@@ -1,8 +1,8 @@
 // "ensino demo": builds the demo financial year and its VEXA.INI, then prints its statements.
 #include "cli/Comandos.h"
 #include "db/demo/AnoDemo.h"
-#include "host/Erro.h"
-#include "host/FormatoBrasil.h"
+#include "base/Erro.h"
+#include "base/FormatoBrasil.h"
 #include "printouts/RegistroQuadros.h"
 
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
 #include "host/FbConexao.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "printouts/CelulaDoQuadro.h"
 #include "printouts/ExplicacaoOrigem.h"
 #include "printouts/ModuloRelatorio.h"

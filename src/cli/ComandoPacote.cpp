@@ -5,7 +5,7 @@
 #include "cli/OpcoesLinhaComando.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/PacoteQuadros.h"
 #include "printouts/RegistroQuadros.h"

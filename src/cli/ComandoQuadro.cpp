@@ -6,7 +6,7 @@
 #include "cli/SaidaArquivos.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"

@@ -2,7 +2,7 @@
 
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "printouts/ServicoQuadros.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "cli/PerfilExecucao.h"
 
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "run/VarreduraDiario.h"
 
 #include <QTextStream>

@@ -1,6 +1,6 @@
 // ensino: runs the module's jobs without a window.
 #include "cli/Comandos.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "dialogs/GraficoIndicesVista.h"
 
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "indices/GraficoTendencia.h"
 
 #include <QtCharts/QCategoryAxis>

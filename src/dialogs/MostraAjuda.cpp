@@ -2,7 +2,7 @@
 
 #include "host/ArquivoIni.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/Mensagens.h"
+#include "base/Mensagens.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

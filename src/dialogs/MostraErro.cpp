@@ -1,7 +1,7 @@
 #include "dialogs/MostraErro.h"
 
-#include "host/Erro.h"
-#include "host/Mensagens.h"
+#include "base/Erro.h"
+#include "base/Mensagens.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "dialogs/TFrmDateEdCal.h"
 #include "dialogs/TextoData.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 
 #include <QApplication>
 #include <QKeyEvent>

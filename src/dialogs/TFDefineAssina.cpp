@@ -5,8 +5,8 @@
 #include "host/ArmazemXml.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
-#include "host/Funcoes.h"
-#include "host/Mensagens.h"
+#include "base/Funcoes.h"
+#include "base/Mensagens.h"
 #include "host/PacoteXml.h"
 
 #include <QCheckBox>

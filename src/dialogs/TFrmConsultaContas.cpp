@@ -3,8 +3,8 @@
 #include "dialogs/ModeloConsulta.h"
 #include "dialogs/MostraErro.h"
 #include "dialogs/TDateEditBox.h"
-#include "host/Mensagens.h"
-#include "host/FormatoBrasil.h"
+#include "base/Mensagens.h"
+#include "base/FormatoBrasil.h"
 #include "run/JanelaEspera.h"
 #include "run/PlanilhaConsulta.h"
 

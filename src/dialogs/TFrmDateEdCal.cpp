@@ -1,6 +1,6 @@
 #include "dialogs/TFrmDateEdCal.h"
 
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "host/ArquivoIni.h"
 
 #include "host/ArquivoSeguro.h"
-#include "host/Erro.h"
-#include "host/Win1252.h"
+#include "base/Erro.h"
+#include "base/Win1252.h"
 
 #include <QDir>
 #include <QFile>

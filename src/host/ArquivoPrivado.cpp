@@ -1,6 +1,6 @@
 #include "host/ArquivoPrivado.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QFile>
 #include <QStandardPaths>

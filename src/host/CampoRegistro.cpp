@@ -1,6 +1,6 @@
 #include "host/CampoRegistro.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/TextCipher.h"
 
 namespace ensino {

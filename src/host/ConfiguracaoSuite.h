@@ -2,7 +2,7 @@
 // Where the suite's configuration "VEXA.INI" lives and how the database of the financial year is
 // found from it.
 #include "host/FbParametros.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QString>
 

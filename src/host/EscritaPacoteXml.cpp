@@ -1,7 +1,7 @@
 // Writing the XML data packet (PacoteXml.h).
 #include "host/PacoteXml.h"
 
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
 #include <QDate>
 #include <QDateTime>

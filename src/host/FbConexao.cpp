@@ -5,7 +5,7 @@
 #include "host/FbDiagnostico.h"
 #include "host/FbErro.h"
 #include "host/FbInterno.h"
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
 using namespace Firebird;
 

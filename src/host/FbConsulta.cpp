@@ -1,6 +1,6 @@
 #include "host/FbConsulta.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbInterno.h"
 
 using namespace Firebird;

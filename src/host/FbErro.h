@@ -1,7 +1,7 @@
 #pragma once
 // A Firebird error: a Portuguese message (our sentence, then the server's own text when it adds
 // something), plus the statement that failed when there is one.
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino::fb {
 

@@ -3,7 +3,7 @@
 #include "host/FbDecimal.h"
 #include "host/FbDiagnostico.h"
 #include "host/FbErro.h"
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
 #include <QDate>
 #include <QDateTime>

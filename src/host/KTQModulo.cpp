@@ -1,14 +1,14 @@
 #include "host/KTQModulo.h"
 
 #include "host/CredencialPar.h"
-#include "host/Erro.h"
-#include "host/Mensagens.h"
+#include "base/Erro.h"
+#include "base/Mensagens.h"
 #include "host/PastaExecucao.h"
 #include "host/QuadroLocal.h"
 #include "host/RegistroPedido.h"
 #include "host/RegistroResposta.h"
 #include "host/SegredosHandover.h"
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // and attributes only, no text content) and the conversion of each row's attributes by field type.
 #include "host/PacoteXml.h"
 
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "host/PacoteDados.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino {
 

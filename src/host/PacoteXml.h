@@ -7,7 +7,7 @@
 // their Windows-1252 byte, three digits at least (&#231; for "ç", &#128; for "€", &#013; for a
 // carriage return); a NULL value is an absent attribute, an empty text A=""; booleans TRUE/FALSE;
 // r8 with "." as decimal separator; dates YYYYMMDD, date-times YYYYMMDDTHH:NN:SSmmm.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/PacoteDados.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "host/RegistroPedido.h"
 
 #include "host/CampoRegistro.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino {
 

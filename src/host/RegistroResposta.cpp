@@ -1,7 +1,7 @@
 #include "host/RegistroResposta.h"
 
 #include "host/CampoRegistro.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino {
 

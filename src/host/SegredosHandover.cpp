@@ -1,8 +1,8 @@
 #include "host/SegredosHandover.h"
 
 #include "host/ArquivoPrivado.h"
-#include "host/Erro.h"
-#include "host/Win1252.h"
+#include "base/Erro.h"
+#include "base/Win1252.h"
 
 #include <QRegularExpression>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "host/TCadCli.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/ConfiguracaoSuite.h"
 #include "host/KTQModulo.h"
-#include "host/Mensagens.h"
+#include "base/Mensagens.h"
 
 namespace ensino {
 

@@ -1,7 +1,7 @@
 #include "host/TextCipher.h"
 
-#include "host/Erro.h"
-#include "host/Win1252.h"
+#include "base/Erro.h"
+#include "base/Win1252.h"
 
 #include <algorithm>
 #include <cctype>

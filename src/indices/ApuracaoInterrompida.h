@@ -1,6 +1,6 @@
 #pragma once
 // Raised by a computation the user cancelled: not a failure, nothing to show as an error.
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino {
 

@@ -1,6 +1,6 @@
 #include "indices/ItemGraficoIndices.h"
 
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "indices/PaginaIndices.h"
 
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "indices/GraficoTendencia.h"
 #include "indices/ItemGraficoIndices.h"
 #include "indices/TabelaIndices.h"

@@ -1,7 +1,7 @@
 #include "indices/TendenciaIndices.h"
 
-#include "host/Erro.h"
-#include "host/FormatoBrasil.h"
+#include "base/Erro.h"
+#include "base/FormatoBrasil.h"
 #include "indices/ApuracaoIndices.h"
 #include "indices/ApuracaoInterrompida.h"
 #include "indices/Interrupcao.h"

@@ -1,6 +1,6 @@
 #include "indices/VereditoIndice.h"
 
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "run/Arredonda.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "printouts/CelulaDoQuadro.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "printouts/ExplicacaoOrigem.h"
 #include "run/LinhaFonte.h"
 #include "run/TabelaLinhas.h"

@@ -1,8 +1,8 @@
 #include "printouts/ExplicacaoOrigem.h"
 
 #include "generators/NomeOperacao.h"
-#include "host/Erro.h"
-#include "host/FormatoBrasil.h"
+#include "base/Erro.h"
+#include "base/FormatoBrasil.h"
 #include "run/Arredonda.h"
 #include "run/ConsultaDiario.h"
 #include "run/LinhaFonte.h"

@@ -1,6 +1,6 @@
 #include "printouts/PacoteQuadros.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"

@@ -2,7 +2,7 @@
 
 #include "host/ArmazemXml.h"
 #include "host/CdsAssinatura.h"
-#include "host/Funcoes.h"
+#include "base/Funcoes.h"
 #include "host/PacoteXml.h"
 #include "host/RegistroAssinatura.h"
 #include "printouts/InteracaoAssinatura.h"

@@ -1,6 +1,6 @@
 #include "printouts/ServicoQuadros.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/ModuloRelatorio.h"

@@ -1,6 +1,6 @@
 #include "report/Contexto.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "report/ArvoreGrupos.h"
 #include "run/TabelaLinhas.h"
 

@@ -1,7 +1,7 @@
 #include "report/DocumentoPdf.h"
 
 #include "host/ArquivoSeguro.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "report/MarcadoresPdf.h"
 #include "report/RelatorioPreparado.h"
 

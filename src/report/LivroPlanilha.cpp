@@ -1,7 +1,7 @@
 #include "report/LivroPlanilha.h"
 
 #include "host/ArquivoSeguro.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QDir>
 #include <QFile>

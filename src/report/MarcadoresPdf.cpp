@@ -1,6 +1,6 @@
 #include "report/MarcadoresPdf.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "run/JuncoesDiario.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "run/ConsultaDiario.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QRegularExpression>
 

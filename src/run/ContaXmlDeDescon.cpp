@@ -1,6 +1,6 @@
 #include "run/ContaXmlDeDescon.h"
 
-#include "host/Funcoes.h"
+#include "base/Funcoes.h"
 
 namespace ensino {
 

@@ -1,7 +1,7 @@
 #include "run/DestinoSaida.h"
 
 #include "host/ArquivoSeguro.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QFile>
 #include <QFileInfo>

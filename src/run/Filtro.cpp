@@ -1,6 +1,6 @@
 #include "run/Filtro.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "run/FiltroConsulta.h"
 
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
 #include <QRegularExpression>
 

@@ -7,7 +7,7 @@
 // column it is compared with or holding a character the database cannot store (Windows-1252), and
 // a function or subfunction that is not a whole number. Whatever it admits is compared literally:
 // quotes, "%" and "_" included.
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QDate>
 #include <QString>

@@ -14,7 +14,7 @@
 //   without a sign (-0.004 prints 0,00 with "#,0.00;-#,0.00").
 // - Separators come from the locale: the Brazilian one unless told otherwise, whatever the
 //   locale of the process.
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 
 #include <QLocale>
 #include <QString>

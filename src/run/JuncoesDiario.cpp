@@ -1,6 +1,6 @@
 #include "run/JuncoesDiario.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino::diario {
 

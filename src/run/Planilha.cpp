@@ -1,6 +1,6 @@
 #include "run/Planilha.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QSaveFile>
 #include <QStringList>

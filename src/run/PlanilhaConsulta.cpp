@@ -1,6 +1,6 @@
 #include "run/PlanilhaConsulta.h"
 
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "run/Planilha.h"
 
 #include <QStringList>

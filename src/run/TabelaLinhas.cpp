@@ -1,6 +1,6 @@
 #include "run/TabelaLinhas.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "run/Filtro.h"
 #include "run/LinhaFonte.h"
 #include "run/Valor.h"

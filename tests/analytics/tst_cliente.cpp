@@ -3,7 +3,7 @@
 // sent ("MASTER", no connection, no property), hit numbers under concurrent sends, the values read
 // from the machine, and a collector that never answers at exit.
 #include "analytics/TGoogleAnalytics.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "support/ColetorTeste.h"
 
 #include <QElapsedTimer>

@@ -12,7 +12,7 @@
 #include "dialogs/TFrmQuadroGeral.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/MensagensGravadas.h"
+#include "base/MensagensGravadas.h"
 #include "printouts/RegistroQuadros.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"

@@ -9,7 +9,7 @@
 #include "dialogs/AcaoModal.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/MensagensGravadas.h"
+#include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/ServicoQuadros.h"
 #include "run/LinhaFonte.h"

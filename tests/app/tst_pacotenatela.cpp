@@ -9,7 +9,7 @@
 #include "dialogs/TFrmQuadroGeral.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/MensagensGravadas.h"
+#include "base/MensagensGravadas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/LivroLido.h"

@@ -3,7 +3,7 @@
 // database's character set cannot hold, which must never reach any output.
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/MensagensGravadas.h"
+#include "base/MensagensGravadas.h"
 #include "host/Tdm.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"

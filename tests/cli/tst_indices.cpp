@@ -2,7 +2,7 @@
 // page has the entity header, the period, the table and the chart, its CSV holds every index at
 // every date; bad options and refused targets end with a message and nothing written.
 #include "host/FbConexao.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "indices/TendenciaIndices.h"
 #include "printouts/ServicoQuadros.h"
 #include "support/ComandoEnsino.h"

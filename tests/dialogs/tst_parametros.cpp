@@ -5,7 +5,7 @@
 #include "dialogs/TfrmParamentros.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/MensagensGravadas.h"
+#include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
 #include "run/OpcaoQuadro2.h"
 #include "support/BancoTeste.h"

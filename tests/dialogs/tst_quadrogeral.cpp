@@ -6,7 +6,7 @@
 #include "dialogs/TFrmQuadroGeral.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/MensagensGravadas.h"
+#include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/SaidaRelatorio.h"

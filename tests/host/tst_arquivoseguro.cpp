@@ -2,7 +2,7 @@
 // file system, and what a successful write keeps (permissions, a symbolic link).
 #include "host/ArquivoIni.h"
 #include "host/ArquivoSeguro.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "support/MontagemTeste.h"
 #include "support/PastaTeste.h"
 

@@ -1,5 +1,5 @@
 // Entity context on real databases of both structure versions.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 #include "host/TCadCli.h"

@@ -1,6 +1,6 @@
 // Numbers, counts and dates for the reader, in the Brazilian way whatever the process's default
 // locale (here C, as on a server without pt_BR).
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 
 #include <QtTest>
 #include <limits>

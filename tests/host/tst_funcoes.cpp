@@ -1,6 +1,6 @@
 // Small shared helpers.
-#include "host/Erro.h"
-#include "host/Funcoes.h"
+#include "base/Erro.h"
+#include "base/Funcoes.h"
 
 #include <QRegularExpression>
 #include <QtTest>

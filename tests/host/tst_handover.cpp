@@ -1,6 +1,6 @@
 // The hand-over driven through the suite stand-in (suite-standin) in a private runtime folder.
 #include "host/KTQModulo.h"
-#include "host/MensagensGravadas.h"
+#include "base/MensagensGravadas.h"
 #include "host/PastaExecucao.h"
 #include "support/PastaTeste.h"
 #include "support/SuiteSubstitutaTeste.h"

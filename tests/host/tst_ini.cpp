@@ -1,6 +1,6 @@
 // The suite INI: reading rules and key rewrite that keeps the rest of the file.
 #include "host/ArquivoIni.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "support/PastaTeste.h"
 
 #include <QFile>

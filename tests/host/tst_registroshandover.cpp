@@ -1,4 +1,4 @@
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/KTQModulo.h"
 #include "host/RegistroPedido.h"
 #include "host/RegistroResposta.h"

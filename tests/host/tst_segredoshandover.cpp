@@ -1,4 +1,4 @@
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/SegredosHandover.h"
 #include "support/PastaTeste.h"
 

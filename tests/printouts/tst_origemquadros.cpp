@@ -15,7 +15,7 @@
 #include "generators/TEnsinoQ7.h"
 #include "generators/TEnsinoQ8.h"
 #include "generators/TEnsinoQ9.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "printouts/CelulaDoQuadro.h"
 #include "printouts/ExplicacaoOrigem.h"

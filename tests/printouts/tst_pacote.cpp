@@ -6,7 +6,7 @@
 #include "db/demo/AnoDemo.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/PacoteQuadros.h"
 #include "printouts/RegistroQuadros.h"

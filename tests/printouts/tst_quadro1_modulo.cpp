@@ -1,5 +1,5 @@
 // The Quadro 1 report module end to end: own connection, run frame, layout, PDF read back.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"

@@ -1,5 +1,5 @@
 // The Quadro 4 report module end to end: run order, layout and band rules, PDF read back.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "printouts/TdmQuadroEnsino4_2021.h"
 #include "support/BancoTeste.h"

@@ -1,6 +1,6 @@
 // The Quadro 5.1 report module end to end: run frame, table A above the expense lines, the
 // sections and sub-sections of table B, table C after them, PDF read back.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "printouts/TdmQuadroEnsino51_2021.h"
 #include "report/ItemRotulo.h"

@@ -7,7 +7,7 @@
 #include "generators/TEnsinoQ3.h"
 #include "generators/TEnsinoQ4.h"
 #include "host/FbConexao.h"
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/TdmQuadroEnsino51_2021.h"
 #include "printouts/TdmQuadroEnsino5_2021.h"

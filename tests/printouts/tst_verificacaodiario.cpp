@@ -1,7 +1,7 @@
 // Every available statement checks that the journal reaches the period end before it runs: the
 // journal's last entry is in March, so a run to the end of March runs and a run to April stops
 // with the journal's message, leaving the tables, the period label and the output as they were.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"

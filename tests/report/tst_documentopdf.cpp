@@ -3,7 +3,7 @@
 // with qpdf (which also checks the file's structure after the outline is appended).
 #include "report/LayoutTeste.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "report/DocumentoPdf.h"
 #include "report/MarcadoresPdf.h"
 #include "support/BancoTeste.h"

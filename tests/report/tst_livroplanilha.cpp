@@ -4,7 +4,7 @@
 // and a write that fails leaves the file from before.
 #include "report/LayoutTeste.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "report/LivroPlanilha.h"
 #include "support/LivroLido.h"
 #include "support/BancoTeste.h"

@@ -7,7 +7,7 @@
 // and review the difference before committing it.
 #include "report/LayoutTeste.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "report/ItemRegiao.h"
 #include "report/ItemSoma.h"
 #include "report/MedidorTexto.h"

@@ -3,7 +3,7 @@
 // The PDF is read back with the poppler tools (pdftotext, pdfinfo, pdffonts, pdfimages).
 #include "report/LayoutTeste.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "report/ItemImagem.h"
 #include "support/PastaTeste.h"
 

@@ -2,7 +2,7 @@
 // and the journal locks of TABEMPRESA, with and without a failure in the middle.
 #include "run/AcertaContasBancarias.h"
 #include "run/ContaXmlDeDescon.h"
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 #include "support/BancoTeste.h"

@@ -2,7 +2,7 @@
 // original single grouped statement for every kind of filter; the filters' edge cases; hostile
 // filter texts matched literally or refused naming the field, with the database unchanged; NULL
 // amounts; the CSV export.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"
 #include "run/ConsultaContas.h"

@@ -1,5 +1,5 @@
 // Filter expressions of the row table: grammar, comparisons and malformed texts.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "run/Filtro.h"
 #include "run/TabelaLinhas.h"
 

@@ -1,6 +1,6 @@
 // The pieces the origins of amounts are made of: the queries taken apart, the arithmetic that
 // records itself without changing a figure, and the row tables that keep origins through copies.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "run/ConsultaDiario.h"
 #include "run/LinhaFonte.h"
 #include "run/Planilha.h"

@@ -1,5 +1,5 @@
 // Row table: NULL handling, value coercion, locate, print order, sums and copies.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "run/TabelaLinhas.h"
 
 #include <QTest>

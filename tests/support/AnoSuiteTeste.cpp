@@ -1,6 +1,6 @@
 #include "support/AnoSuiteTeste.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "support/BancoTeste.h"
 #include "support/SaidaPdfTeste.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Year databases for tests: each test creates its own file (embedded engine), so tests run in parallel.
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/FbParametros.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "SuiteSubstituta.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/QuadroLocal.h"
 #include "host/RegistroPedido.h"
 

@@ -4,9 +4,9 @@
 // line per request it receives (handle and system code only).
 #include "SuiteSubstituta.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 #include "host/PastaExecucao.h"
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

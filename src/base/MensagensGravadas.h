@@ -1,6 +1,6 @@
 #pragma once
 // Messages kept in order instead of shown: headless runs and tests.
-#include "host/Mensagens.h"
+#include "base/Mensagens.h"
 
 #include <QList>
 

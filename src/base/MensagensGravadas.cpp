@@ -1,4 +1,4 @@
-#include "host/MensagensGravadas.h"
+#include "base/MensagensGravadas.h"
 
 namespace ensino {
 

@@ -1,4 +1,4 @@
-#include "host/FormatoBrasil.h"
+#include "base/FormatoBrasil.h"
 
 namespace ensino::brasil {
 

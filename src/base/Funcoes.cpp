@@ -1,6 +1,6 @@
-#include "host/Funcoes.h"
+#include "base/Funcoes.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 #include <QDate>
 

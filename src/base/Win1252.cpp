@@ -1,6 +1,6 @@
-#include "host/Win1252.h"
+#include "base/Win1252.h"
 
-#include "host/Erro.h"
+#include "base/Erro.h"
 
 namespace ensino {
 
