@@ -8,7 +8,7 @@
 #include "db/demo/IniDemo.h"
 #include "db/demo/TabelasReferencia.h"
 #include "host/ArquivoIni.h"
-#include "host/ArquivoSeguro.h"
+#include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"

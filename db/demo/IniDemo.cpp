@@ -1,6 +1,6 @@
 #include "db/demo/IniDemo.h"
 
-#include "host/ArquivoSeguro.h"
+#include "files/ArquivoSeguro.h"
 #include "base/Win1252.h"
 
 #include <QDir>

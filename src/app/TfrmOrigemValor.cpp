@@ -7,7 +7,7 @@
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
 #include "printouts/RelatorioOrigem.h"
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 #include "run/JanelaEspera.h"
 
 #include <QDir>

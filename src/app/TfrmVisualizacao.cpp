@@ -4,7 +4,7 @@
 #include "dialogs/MostraErro.h"
 #include "host/ConfiguracaoSuite.h"
 #include "base/Erro.h"
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 #include "base/FormatoBrasil.h"
 #include "report/LivroPlanilha.h"
 

@@ -11,7 +11,7 @@
 #include "indices/TendenciaIndices.h"
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/ServicoQuadros.h"
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 #include "run/ExportaCsv.h"
 
 #include <QElapsedTimer>

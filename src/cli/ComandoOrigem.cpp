@@ -13,7 +13,7 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 #include "host/ConfiguracaoSuite.h"
 #include "run/TabelaLinhas.h"
 #include "run/VarreduraDiario.h"

@@ -10,7 +10,7 @@
 #include "printouts/PacoteQuadros.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 #include "run/ExportaCsv.h"
 #include "run/TabelaLinhas.h"
 

@@ -7,7 +7,7 @@
 #include "base/Mensagens.h"
 #include "printouts/PacoteQuadros.h"
 #include "printouts/ServicoQuadros.h"
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 
 #include <QDir>
 #include <QFileInfo>

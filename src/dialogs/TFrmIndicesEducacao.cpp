@@ -13,7 +13,7 @@
 #include "indices/TabelaIndices.h"
 #include "indices/TendenciaIndices.h"
 #include "printouts/EntidadeImpressa.h"
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 #include "run/ExportaCsv.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "host/ArquivoIni.h"
 
-#include "host/ArquivoSeguro.h"
+#include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
 #include "base/Win1252.h"
 

@@ -1,7 +1,7 @@
 #include "host/FbDiagnostico.h"
 
-#include "host/ArquivoPrivado.h"
-#include "host/ProcessosComArquivo.h"
+#include "files/ArquivoPrivado.h"
+#include "files/ProcessosComArquivo.h"
 
 #include <firebird/Interface.h>
 

@@ -1,6 +1,6 @@
 #include "host/SegredosHandover.h"
 
-#include "host/ArquivoPrivado.h"
+#include "files/ArquivoPrivado.h"
 #include "base/Erro.h"
 #include "base/Win1252.h"
 

@@ -1,6 +1,6 @@
 #include "host/SenhaBanco.h"
 
-#include "host/ArquivoPrivado.h"
+#include "files/ArquivoPrivado.h"
 
 #include <QSettings>
 

@@ -6,7 +6,7 @@
 #include "run/Arredonda.h"
 #include "run/ConsultaDiario.h"
 #include "run/LinhaFonte.h"
-#include "run/Planilha.h"
+#include "files/Planilha.h"
 
 #include <QHash>
 #include <QRegularExpression>

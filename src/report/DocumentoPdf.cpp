@@ -1,6 +1,6 @@
 #include "report/DocumentoPdf.h"
 
-#include "host/ArquivoSeguro.h"
+#include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
 #include "report/MarcadoresPdf.h"
 #include "report/RelatorioPreparado.h"

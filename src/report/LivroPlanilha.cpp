@@ -1,6 +1,6 @@
 #include "report/LivroPlanilha.h"
 
-#include "host/ArquivoSeguro.h"
+#include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
 
 #include <QDir>

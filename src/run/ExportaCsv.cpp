@@ -1,6 +1,6 @@
 #include "run/ExportaCsv.h"
 
-#include "host/ArquivoSeguro.h"
+#include "files/ArquivoSeguro.h"
 #include "run/TabelaLinhas.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "run/PlanilhaConsulta.h"
 
 #include "base/FormatoBrasil.h"
-#include "run/Planilha.h"
+#include "files/Planilha.h"
 
 #include <QStringList>
 

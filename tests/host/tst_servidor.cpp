@@ -2,7 +2,7 @@
 // fails the test with its message (TESTE_SEM_ERRO), it does not end the test program.
 // Needs the server started by scripts/firebird-servidor.sh; CI sets ENSINO_EXIGE_SERVIDOR=1 so a
 // missing server fails instead of skipping.
-#include "host/ArquivoPrivado.h"
+#include "files/ArquivoPrivado.h"
 #include "host/ConfiguracaoSuite.h"
 #include "host/FbConexao.h"
 #include "host/FbConsulta.h"

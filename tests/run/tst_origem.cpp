@@ -3,7 +3,7 @@
 #include "base/Erro.h"
 #include "run/ConsultaDiario.h"
 #include "run/LinhaFonte.h"
-#include "run/Planilha.h"
+#include "files/Planilha.h"
 #include "run/TabelaLinhas.h"
 #include "run/Valor.h"
 #include "support/BancoTeste.h"

@@ -1,4 +1,4 @@
-#include "run/Planilha.h"
+#include "files/Planilha.h"
 
 #include "base/Erro.h"
 

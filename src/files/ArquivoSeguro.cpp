@@ -1,4 +1,4 @@
-#include "host/ArquivoSeguro.h"
+#include "files/ArquivoSeguro.h"
 
 #include "base/Erro.h"
 

@@ -1,4 +1,4 @@
-#include "host/ProcessosComArquivo.h"
+#include "files/ProcessosComArquivo.h"
 
 #include <QFile>
 #include <QFileInfo>

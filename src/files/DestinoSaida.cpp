@@ -1,6 +1,6 @@
-#include "run/DestinoSaida.h"
+#include "files/DestinoSaida.h"
 
-#include "host/ArquivoSeguro.h"
+#include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
 
 #include <QFile>

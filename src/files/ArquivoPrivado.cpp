@@ -1,4 +1,4 @@
-#include "host/ArquivoPrivado.h"
+#include "files/ArquivoPrivado.h"
 
 #include "base/Erro.h"
 
