@@ -2,7 +2,7 @@
 
 #include "db/ScriptSql.h"
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Creates an empty year database of the suite (schema of schema.sql).
-#include "host/FbParametros.h"
+#include "firebird/FbParametros.h"
 
 namespace ensino::db {
 

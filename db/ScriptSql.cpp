@@ -1,6 +1,6 @@
 #include "db/ScriptSql.h"
 
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 
 #include <QRegularExpression>
 

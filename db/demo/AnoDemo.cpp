@@ -10,9 +10,9 @@
 #include "host/ArquivoIni.h"
 #include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
-#include "host/FbErro.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
+#include "firebird/FbErro.h"
 #include "base/FormatoBrasil.h"
 
 #include <QDir>

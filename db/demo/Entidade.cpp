@@ -4,7 +4,7 @@
 #include "db/demo/DocumentosFicticios.h"
 #include "host/ArmazemXml.h"
 #include "host/CdsAssinatura.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "host/PacoteXml.h"
 
 namespace ensino::db::demo {

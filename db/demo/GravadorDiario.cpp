@@ -1,7 +1,7 @@
 #include "db/demo/GravadorDiario.h"
 
-#include "host/FbConexao.h"
-#include "host/FbDecimal.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbDecimal.h"
 
 namespace ensino::db::demo {
 

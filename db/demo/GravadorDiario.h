@@ -2,7 +2,7 @@
 // Streams journal rows into CONDIA_TCE through one prepared INSERT, committing every `lote` rows.
 // IDs are numbered from 1 in the order of writing.
 #include "db/demo/Lancamento.h"
-#include "host/FbComando.h"
+#include "firebird/FbComando.h"
 
 #include <QVariantList>
 

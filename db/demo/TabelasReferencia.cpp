@@ -4,8 +4,8 @@
 #include "db/demo/CatalogoDespesas.h"
 #include "db/demo/CatalogoReceitas.h"
 #include "db/demo/Classificacoes.h"
-#include "host/FbComando.h"
-#include "host/FbConexao.h"
+#include "firebird/FbComando.h"
+#include "firebird/FbConexao.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 
 #include "app/TfrmOrigemValor.h"
 #include "app/TfrmVisualizacao.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "report/Relatorio.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "app/TfrmVisualizacao.h"
 #include "dialogs/MostraErro.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
 #include "printouts/RelatorioOrigem.h"

@@ -4,7 +4,7 @@
 // timed in the same process instead of the rows.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/ConsultaContas.h"
 #include "base/FormatoBrasil.h"
 #include "run/PlanilhaConsulta.h"

@@ -4,7 +4,7 @@
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "indices/PaginaIndices.h"
 #include "indices/TabelaIndices.h"

@@ -6,7 +6,7 @@
 // the journal timed in the same process.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/CelulaDoQuadro.h"
 #include "printouts/ExplicacaoOrigem.h"

@@ -5,7 +5,7 @@
 #include "cli/PerfilExecucao.h"
 #include "cli/SaidaArquivos.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"

@@ -1,7 +1,7 @@
 #include "cli/OpcoesLinhaComando.h"
 
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/ServicoQuadros.h"
 

@@ -2,7 +2,7 @@
 // `ensino quadro --perfil`: every SQL statement of the run with its time and row count, then the
 // time of one full read of the journal in the same process (the yardstick the run is measured
 // against) and the process's peak memory.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "dialogs/ApuracaoEmSegundoPlano.h"
 
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "indices/ApuracaoInterrompida.h"
 #include "indices/TendenciaIndices.h"
 

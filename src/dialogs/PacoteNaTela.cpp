@@ -2,7 +2,7 @@
 
 #include "dialogs/MostraErro.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
 #include "printouts/PacoteQuadros.h"

@@ -5,7 +5,7 @@
 #include "dialogs/MostraErro.h"
 #include "dialogs/TDateEditBox.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
 #include "indices/GraficoTendencia.h"

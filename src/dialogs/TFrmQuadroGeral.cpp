@@ -5,7 +5,7 @@
 #include "dialogs/PacoteNaTela.h"
 #include "dialogs/TDateEditBox.h"
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/Funcoes.h"
 #include "base/Mensagens.h"
 #include "printouts/ModuloRelatorio.h"

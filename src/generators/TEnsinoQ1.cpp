@@ -1,6 +1,6 @@
 #include "generators/TEnsinoQ1.h"
 
-#include "host/FbConsulta.h"
+#include "firebird/FbConsulta.h"
 #include "run/JuncoesDiario.h"
 #include "run/Leitura.h"
 #include "run/MesclaColuna.h"

@@ -1,6 +1,6 @@
 #include "generators/TEnsinoQ4.h"
 
-#include "host/FbConsulta.h"
+#include "firebird/FbConsulta.h"
 #include "run/Arredonda.h"
 #include "run/JuncoesDiario.h"
 #include "run/Leitura.h"

@@ -1,8 +1,8 @@
 #include "host/ArmazemXml.h"
 
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
-#include "host/FbErro.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
+#include "firebird/FbErro.h"
 #include "host/PacoteXml.h"
 
 #include <QDir>

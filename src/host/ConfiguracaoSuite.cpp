@@ -1,7 +1,7 @@
 #include "host/ConfiguracaoSuite.h"
 
 #include "host/ArquivoIni.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "host/SenhaBanco.h"
 
 #include <QCoreApplication>

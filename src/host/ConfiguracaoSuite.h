@@ -1,7 +1,7 @@
 #pragma once
 // Where the suite's configuration "VEXA.INI" lives and how the database of the financial year is
 // found from it.
-#include "host/FbParametros.h"
+#include "firebird/FbParametros.h"
 #include "base/Erro.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "host/TCadCli.h"
 
 #include "base/Erro.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 
 namespace ensino {
 

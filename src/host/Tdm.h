@@ -1,7 +1,7 @@
 #pragma once
 // The main data module: the connection to the year's database, the entity context and the
 // logged-in user's values, for the whole run.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "host/ResultadoHandover.h"
 #include "host/TCadCli.h"
 

@@ -1,6 +1,6 @@
 #include "indices/Interrupcao.h"
 
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "indices/ApuracaoInterrompida.h"
 
 namespace ensino {

@@ -1,7 +1,7 @@
 #include "printouts/EntidadeImpressa.h"
 
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 
 namespace ensino {
 

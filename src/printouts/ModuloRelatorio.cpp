@@ -1,7 +1,7 @@
 #include "printouts/ModuloRelatorio.h"
 
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConsulta.h"
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/PassoAssinatura.h"
 #include "printouts/SaidaRelatorio.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the report modules: one per printable statement, with its own connection to the year's
 // database, its row tables, its layout, and the run frame `imprime`.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/LayoutComum.h"
 #include "report/Relatorio.h"
 #include "run/ParametrosExecucao.h"

@@ -1,7 +1,7 @@
 #include "printouts/ServicoQuadros.h"
 
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"

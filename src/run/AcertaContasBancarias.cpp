@@ -1,9 +1,9 @@
 #include "run/AcertaContasBancarias.h"
 
 #include "run/ContaXmlDeDescon.h"
-#include "host/FbComando.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbComando.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "run/JanelaEspera.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "run/LancamentosGrupo.h"
 
 #include "base/Erro.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "run/ConsultaDiario.h"
 #include "run/JuncoesDiario.h"
 #include "run/Origem.h"

@@ -1,8 +1,8 @@
 #include "run/Leitura.h"
 
 #include "base/Erro.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

@@ -1,6 +1,6 @@
 #include "run/MesclaColuna.h"
 
-#include "host/FbConsulta.h"
+#include "firebird/FbConsulta.h"
 #include "run/ConsultaDiario.h"
 #include "run/Deducao.h"
 #include "run/Leitura.h"

@@ -1,6 +1,6 @@
 #include "run/NomesReceita.h"
 
-#include "host/FbConsulta.h"
+#include "firebird/FbConsulta.h"
 #include "run/Leitura.h"
 
 namespace ensino {

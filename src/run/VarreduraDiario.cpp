@@ -1,7 +1,7 @@
 #include "run/VarreduraDiario.h"
 
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 
 #include <QElapsedTimer>
 

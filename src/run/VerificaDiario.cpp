@@ -1,7 +1,7 @@
 #include "run/VerificaDiario.h"
 
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "base/FormatoBrasil.h"
 
 namespace ensino {

@@ -7,7 +7,7 @@
 #include "db/demo/IniDemo.h"
 #include "dialogs/TFDefineAssina.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/Funcoes.h"
 #include "base/MensagensGravadas.h"
 #include "support/BancoTeste.h"

@@ -8,7 +8,7 @@
 #include "host/ArmazemXml.h"
 #include "host/CdsAssinatura.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/Funcoes.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/InteracaoAssinatura.h"

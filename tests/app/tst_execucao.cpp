@@ -10,7 +10,7 @@
 #include "dialogs/TFrmQuadroGeral.h"
 #include "host/ConfiguracaoSuite.h"
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"

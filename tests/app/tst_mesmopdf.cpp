@@ -11,7 +11,7 @@
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TFrmQuadroGeral.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/RegistroQuadros.h"
 #include "support/BancoTeste.h"

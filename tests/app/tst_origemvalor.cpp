@@ -8,7 +8,7 @@
 #include "app/TfrmVisualizacao.h"
 #include "dialogs/AcaoModal.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/ServicoQuadros.h"

@@ -2,7 +2,7 @@
 // report module (the embedded engine opens a file in one process only), and a password that the
 // database's character set cannot hold, which must never reach any output.
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "host/Tdm.h"
 #include "printouts/ModuloRelatorio.h"

@@ -1,7 +1,7 @@
 // "ensino indices" on the demo year: the figures it prints are those the panel computes, its PDF
 // page has the entity header, the period, the table and the chart, its CSV holds every index at
 // every date; bad options and refused targets end with a message and nothing written.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "indices/TendenciaIndices.h"
 #include "printouts/ServicoQuadros.h"

@@ -1,7 +1,7 @@
 // "ensino origem": the entries behind an amount named by its statement's CSV key, the computation
 // of a computed one with its lines opened in turn, the spreadsheet, and refusals in Portuguese.
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "support/AnoSuiteTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"

@@ -1,7 +1,7 @@
 // ensino pacote: the options it refuses, a period the journal does not reach (the statement's own
 // message, and no file written or replaced), and a run that writes the PDF with its bookmarks and the
 // workbook, saying on the error output which statement runs only when that is a terminal.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "support/AnoSuiteTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"

@@ -3,7 +3,7 @@
 // the middle).
 // A failure exits non-zero with a message naming the file and the cause, and the file that was
 // there before stays as it was.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "support/AnoSuiteTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/BancoTeste.h"

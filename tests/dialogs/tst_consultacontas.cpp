@@ -7,7 +7,7 @@
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmConsultaContas.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "base/FormatoBrasil.h"
 #include "run/PlanilhaConsulta.h"

@@ -6,7 +6,7 @@
 #include "dialogs/GraficoIndicesVista.h"
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmIndicesEducacao.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/MensagensGravadas.h"
 #include "support/AnoDemoTeste.h"

@@ -4,7 +4,7 @@
 #include "dialogs/TFrmQuadroGeral.h"
 #include "dialogs/TfrmParamentros.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
 #include "run/OpcaoQuadro2.h"

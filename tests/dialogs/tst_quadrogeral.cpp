@@ -5,7 +5,7 @@
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TFrmQuadroGeral.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"

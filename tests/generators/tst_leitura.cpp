@@ -2,7 +2,7 @@
 // same result computes it once.
 #include "generators/TEnsinoQ1.h"
 #include "generators/TEnsinoQ3.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

@@ -2,7 +2,7 @@
 // RECTAB.CODRENUMERO: every code the revenue table holds prints with its name.
 #include "generators/TEnsinoQ1.h"
 #include "generators/TEnsinoQ2.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

@@ -1,6 +1,6 @@
 // Quadro 1 generator on a small journal built here.
 #include "generators/TEnsinoQ1.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

@@ -1,6 +1,6 @@
 // Quadro 2 generator (earmarked revenue and the FUNDEB complements) on a small journal built here.
 #include "generators/TEnsinoQ2.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

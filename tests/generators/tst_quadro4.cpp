@@ -1,7 +1,7 @@
 // Quadro 4 generator on a small journal built here: two managing units, accounts of every kind of
 // block 1 and the control accounts of block 2.
 #include "generators/TEnsinoQ4.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

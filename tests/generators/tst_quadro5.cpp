@@ -1,7 +1,7 @@
 // Quadro 5 generator on a small journal built here: FUNDEB revenues and retentions (through
 // Quadros 1 and 2), expenses, deductions and net lines (through Quadro 3), the VAAT complement.
 #include "generators/TEnsinoQ5.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Arredonda.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"

@@ -1,7 +1,7 @@
 // Quadro 5.1 generator on a small journal built here: the FUNDEF balance carried over, the year's
 // income on it, the applications with their deductions and net lines, and the pending balance.
 #include "generators/TEnsinoQ51.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

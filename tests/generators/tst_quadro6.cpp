@@ -2,7 +2,7 @@
 // minimum, expenditure from Quadro 3, financial gains from Quadro 2 and the FUNDEB retained and
 // not returned from Quadro 5.
 #include "generators/TEnsinoQ6.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

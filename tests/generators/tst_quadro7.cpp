@@ -2,7 +2,7 @@
 // on small journals built here.
 #include "generators/TEnsinoQ7.h"
 #include "generators/TEnsinoQ8.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/TabelaLinhas.h"

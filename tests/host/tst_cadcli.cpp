@@ -1,7 +1,7 @@
 // Entity context on real databases of both structure versions.
 #include "base/Erro.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "host/TCadCli.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"

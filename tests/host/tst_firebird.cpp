@@ -1,8 +1,8 @@
 // The Firebird access layer against a real embedded database.
-#include "host/FbComando.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
-#include "host/FbErro.h"
+#include "firebird/FbComando.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
+#include "firebird/FbErro.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 

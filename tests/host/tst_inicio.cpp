@@ -1,6 +1,6 @@
 // Start-up of the data module: database, entity context and hand-over through the suite stand-in.
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConsulta.h"
 #include "base/MensagensGravadas.h"
 #include "host/Tdm.h"
 #include "support/BancoEmUso.h"

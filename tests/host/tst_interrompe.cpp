@@ -1,8 +1,8 @@
 // Stopping the work of a connection from another thread: the statement running is stopped by the
 // engine, and every statement started afterwards is refused.
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
-#include "host/FbErro.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
+#include "firebird/FbErro.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 

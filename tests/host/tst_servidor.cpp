@@ -4,8 +4,8 @@
 // missing server fails instead of skipping.
 #include "files/ArquivoPrivado.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 

@@ -1,7 +1,7 @@
 // The indices at a period end are the lines the statements print (Quadros 5, 6, 7 and 8, run by
 // their report modules for the same period), month by month on the demo year; a zero base gives a
 // note and no verdict; a cancel stops the computation at once, between dates and inside one.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "indices/ApuracaoInterrompida.h"
 #include "indices/Interrupcao.h"
 #include "indices/TendenciaIndices.h"

@@ -1,7 +1,7 @@
 // A statement printed by a process whose locale is C (a server without pt_BR, a cron job) reads
 // the Brazilian way: amounts 1.234,56 and dates dd/mm/aaaa, in the PDF and in the run's messages.
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"

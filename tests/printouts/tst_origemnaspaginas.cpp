@@ -2,7 +2,7 @@
 // every page that reads as an amount ("1.234,56", "-0,50", "25,43 %") carries the origin of the
 // figure, and that origin gives the figure by its own rule.
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/SaidaRelatorio.h"

@@ -16,7 +16,7 @@
 #include "generators/TEnsinoQ8.h"
 #include "generators/TEnsinoQ9.h"
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/CelulaDoQuadro.h"
 #include "printouts/ExplicacaoOrigem.h"
 #include "run/Leitura.h"

@@ -5,7 +5,7 @@
 // reads the journal only as often as the distinct generators of its statements need.
 #include "db/demo/AnoDemo.h"
 #include "host/ConfiguracaoSuite.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/PacoteQuadros.h"

@@ -3,7 +3,7 @@
 // headless report, and a stored set that cannot be read.
 #include "host/ArmazemXml.h"
 #include "host/CdsAssinatura.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
 #include "support/BancoTeste.h"

@@ -1,6 +1,6 @@
 // The Quadro 1 report module end to end: own connection, run frame, layout, PDF read back.
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
 #include "report/ItemRotulo.h"

@@ -1,7 +1,7 @@
 // The Quadro 2 report module end to end: run frame, groups with sums computed ahead, section titles,
 // the FUNDEB complement sub-report, PDF read back.
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino2_2021.h"
 #include "report/ItemRotulo.h"
 #include "support/BancoTeste.h"

@@ -1,5 +1,5 @@
 // The Quadro 3 report module end to end: run frame, layout, PDF read back, zebra shading.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino3_2021.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"

@@ -1,6 +1,6 @@
 // The Quadro 4 report module end to end: run order, layout and band rules, PDF read back.
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino4_2021.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"

@@ -1,7 +1,7 @@
 // The Quadro 5.1 report module end to end: run frame, table A above the expense lines, the
 // sections and sub-sections of table B, table C after them, PDF read back.
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino51_2021.h"
 #include "report/ItemRotulo.h"
 #include "support/BancoTeste.h"

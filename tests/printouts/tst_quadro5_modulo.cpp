@@ -1,6 +1,6 @@
 // The Quadro 5 report module end to end: five tables, the revenue and retention blocks side by
 // side, the expense body, the VAAT blocks, read back from the PDF.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino5_2021.h"
 #include "report/ItemRotulo.h"
 #include "support/BancoTeste.h"

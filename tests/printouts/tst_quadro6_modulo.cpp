@@ -1,6 +1,6 @@
 // The Quadro 6 report module end to end, read back from the PDF: the revenue base without signs,
 // the 25 % minimum, the section totals and the deduction sub-sections.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino6_2021.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"

@@ -1,6 +1,6 @@
 // The ten-day transfer estimate's report module (listed as Quadro 7): a portrait page with the four
 // lines in the order computed, read back from the PDF.
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino8_2021.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"

@@ -6,7 +6,7 @@
 #include "generators/TEnsinoQ2.h"
 #include "generators/TEnsinoQ3.h"
 #include "generators/TEnsinoQ4.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/TdmQuadroEnsino51_2021.h"

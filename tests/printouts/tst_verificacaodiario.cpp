@@ -2,7 +2,7 @@
 // journal's last entry is in March, so a run to the end of March runs and a run to April stops
 // with the journal's message, leaving the tables, the period label and the output as they were.
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "report/ItemRotulo.h"

@@ -3,8 +3,8 @@
 // filter texts matched literally or refused naming the field, with the database unchanged; NULL
 // amounts; the CSV export.
 #include "base/Erro.h"
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "run/ConsultaContas.h"
 #include "run/PlanilhaConsulta.h"
 #include "support/BancoTeste.h"

@@ -1,6 +1,6 @@
 // The journal-date check and the revenue-code normalisation that run before the generators.
-#include "host/FbConexao.h"
-#include "host/FbConsulta.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "run/VerificaDiario.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"

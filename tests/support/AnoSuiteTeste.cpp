@@ -1,7 +1,7 @@
 #include "support/AnoSuiteTeste.h"
 
 #include "base/Erro.h"
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "support/BancoTeste.h"
 #include "support/SaidaPdfTeste.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Year databases for tests: each test creates its own file (embedded engine), so tests run in parallel.
 #include "base/Erro.h"
-#include "host/FbParametros.h"
+#include "firebird/FbParametros.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "support/DiarioTeste.h"
 
-#include "host/FbConexao.h"
-#include "host/FbDecimal.h"
+#include "firebird/FbConexao.h"
+#include "firebird/FbDecimal.h"
 
 #include <QDate>
 #include <QStringList>

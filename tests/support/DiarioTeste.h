@@ -1,6 +1,6 @@
 #pragma once
 // Journal entries for fixture databases, written compactly: amounts as exact decimal texts.
-#include "host/FbComando.h"
+#include "firebird/FbComando.h"
 
 #include <QString>
 #include <QVariant>

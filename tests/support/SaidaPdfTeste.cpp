@@ -1,6 +1,6 @@
 #include "support/SaidaPdfTeste.h"
 
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 #include "report/Relatorio.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 // Internal state of the Firebird access layer (not for use outside src/host/Fb*.cpp).
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 
 #include <firebird/Interface.h>
 

@@ -1,4 +1,4 @@
-#include "host/FbDiagnostico.h"
+#include "firebird/FbDiagnostico.h"
 
 #include "files/ArquivoPrivado.h"
 #include "files/ProcessosComArquivo.h"

@@ -1,4 +1,4 @@
-#include "host/FbDecimal.h"
+#include "firebird/FbDecimal.h"
 
 #include <QDate>
 #include <QDateTime>

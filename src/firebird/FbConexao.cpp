@@ -1,10 +1,10 @@
-#include "host/FbConexao.h"
+#include "firebird/FbConexao.h"
 
-#include "host/FbComando.h"
-#include "host/FbConsulta.h"
-#include "host/FbDiagnostico.h"
-#include "host/FbErro.h"
-#include "host/FbInterno.h"
+#include "firebird/FbComando.h"
+#include "firebird/FbConsulta.h"
+#include "firebird/FbDiagnostico.h"
+#include "firebird/FbErro.h"
+#include "firebird/FbInterno.h"
 #include "base/Win1252.h"
 
 using namespace Firebird;

@@ -1,8 +1,8 @@
-#include "host/FbInterno.h"
+#include "firebird/FbInterno.h"
 
-#include "host/FbDecimal.h"
-#include "host/FbDiagnostico.h"
-#include "host/FbErro.h"
+#include "firebird/FbDecimal.h"
+#include "firebird/FbDiagnostico.h"
+#include "firebird/FbErro.h"
 #include "base/Win1252.h"
 
 #include <QDate>

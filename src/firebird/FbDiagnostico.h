@@ -1,7 +1,7 @@
 #pragma once
 // What a Firebird failure means for the user, told in Portuguese from the engine's error codes
 // (the engine's own texts are in English).
-#include "host/FbErro.h"
+#include "firebird/FbErro.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "host/FbComando.h"
+#include "firebird/FbComando.h"
 
-#include "host/FbInterno.h"
+#include "firebird/FbInterno.h"
 
 using namespace Firebird;
 

@@ -1,7 +1,7 @@
-#include "host/FbConsulta.h"
+#include "firebird/FbConsulta.h"
 
 #include "base/Erro.h"
-#include "host/FbInterno.h"
+#include "firebird/FbInterno.h"
 
 using namespace Firebird;
 

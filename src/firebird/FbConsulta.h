@@ -3,7 +3,7 @@
 // QVariant; integers are qint64; NUMERIC/DECIMAL with decimals are exact fb::Decimal; texts are
 // QString (decoded from Windows-1252); DATE is QDate, TIMESTAMP QDateTime; blobs QByteArray
 // (text blobs QString).
-#include "host/FbDecimal.h"
+#include "firebird/FbDecimal.h"
 
 #include <QDate>
 #include <QStringList>

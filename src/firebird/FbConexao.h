@@ -3,7 +3,7 @@
 // A path without a host opens the file with the embedded engine; "host:path" goes through a server.
 // Statements run in their own read-committed transaction (committed when done) unless an explicit
 // transaction was started on the connection.
-#include "host/FbParametros.h"
+#include "firebird/FbParametros.h"
 
 #include <QVariantList>
 #include <functional>
