@@ -5,7 +5,7 @@
 #include "host/ArmazemXml.h"
 #include "host/CdsAssinatura.h"
 #include "firebird/FbConexao.h"
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 
 namespace ensino::db::demo {
 

@@ -7,7 +7,7 @@
 #include "firebird/FbConsulta.h"
 #include "base/Funcoes.h"
 #include "base/Mensagens.h"
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
 #include "firebird/FbErro.h"
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 
 #include <QDir>
 #include <QFile>

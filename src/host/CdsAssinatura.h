@@ -2,7 +2,7 @@
 // The signature set: one record per entity with its three signature blocks, sixteen fields
 // (COD_EMPRESA; FAZ_, NOME_, CARGO_, CPF_ of ESQUERDA and CENTRO; NOME_, CARGO_, CPF_ of DIREITA;
 // TIPO_ of the three; FAZ_DIREITA), kept whole as the stored file "ASSINATURA_RELATORIO_ENSINO.XML".
-#include "host/PacoteDados.h"
+#include "packets/PacoteDados.h"
 #include "host/RegistroAssinatura.h"
 
 #include <optional>

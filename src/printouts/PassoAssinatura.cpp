@@ -3,7 +3,7 @@
 #include "host/ArmazemXml.h"
 #include "host/CdsAssinatura.h"
 #include "base/Funcoes.h"
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 #include "host/RegistroAssinatura.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "report/ItemRegiao.h"

@@ -9,7 +9,7 @@
 #include "firebird/FbConsulta.h"
 #include "base/Funcoes.h"
 #include "base/MensagensGravadas.h"
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 

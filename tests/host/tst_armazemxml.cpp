@@ -6,7 +6,7 @@
 #include "host/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 

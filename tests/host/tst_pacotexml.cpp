@@ -2,7 +2,7 @@
 // every kind of value, packets as the suite's older versions left them, and packets that cannot be
 // read (a clear error, never a crash).
 #include "host/CdsAssinatura.h"
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 
 #include <QtTest>
 

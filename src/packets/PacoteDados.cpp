@@ -1,4 +1,4 @@
-#include "host/PacoteDados.h"
+#include "packets/PacoteDados.h"
 
 #include "base/Erro.h"
 

@@ -1,5 +1,5 @@
 // Writing the XML data packet (PacoteXml.h).
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 
 #include "base/Win1252.h"
 

@@ -8,7 +8,7 @@
 // carriage return); a NULL value is an absent attribute, an empty text A=""; booleans TRUE/FALSE;
 // r8 with "." as decimal separator; dates YYYYMMDD, date-times YYYYMMDDTHH:NN:SSmmm.
 #include "base/Erro.h"
-#include "host/PacoteDados.h"
+#include "packets/PacoteDados.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // Reading the XML data packet (PacoteXml.h): a small tokenizer for the packet's markup (elements
 // and attributes only, no text content) and the conversion of each row's attributes by field type.
-#include "host/PacoteXml.h"
+#include "packets/PacoteXml.h"
 
 #include "base/Win1252.h"
 
