@@ -1,7 +1,7 @@
 #include "host/Tdm.h"
 
 #include "host/ConfiguracaoSuite.h"
-#include "host/KTQModulo.h"
+#include "handover/KTQModulo.h"
 #include "base/Mensagens.h"
 
 namespace ensino {

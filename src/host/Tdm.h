@@ -2,7 +2,7 @@
 // The main data module: the connection to the year's database, the entity context and the
 // logged-in user's values, for the whole run.
 #include "firebird/FbConexao.h"
-#include "host/ResultadoHandover.h"
+#include "handover/ResultadoHandover.h"
 #include "host/TCadCli.h"
 
 #include <QStringList>

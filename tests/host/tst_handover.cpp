@@ -1,7 +1,7 @@
 // The hand-over driven through the suite stand-in (suite-standin) in a private runtime folder.
-#include "host/KTQModulo.h"
+#include "handover/KTQModulo.h"
 #include "base/MensagensGravadas.h"
-#include "host/PastaExecucao.h"
+#include "handover/PastaExecucao.h"
 #include "support/PastaTeste.h"
 #include "support/SuiteSubstitutaTeste.h"
 

@@ -1,8 +1,8 @@
 #include "base/Erro.h"
-#include "host/KTQModulo.h"
-#include "host/RegistroPedido.h"
-#include "host/RegistroResposta.h"
-#include "host/TextCipher.h"
+#include "handover/KTQModulo.h"
+#include "handover/RegistroPedido.h"
+#include "handover/RegistroResposta.h"
+#include "handover/TextCipher.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "base/Erro.h"
-#include "host/SegredosHandover.h"
+#include "handover/SegredosHandover.h"
 #include "support/PastaTeste.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "base/Erro.h"
-#include "host/TextCipher.h"
+#include "handover/TextCipher.h"
 #include "base/Win1252.h"
 
 #include <QTest>

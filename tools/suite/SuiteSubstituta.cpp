@@ -1,8 +1,8 @@
 #include "SuiteSubstituta.h"
 
 #include "base/Erro.h"
-#include "host/QuadroLocal.h"
-#include "host/RegistroPedido.h"
+#include "handover/QuadroLocal.h"
+#include "handover/RegistroPedido.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

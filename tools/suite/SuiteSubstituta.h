@@ -1,9 +1,9 @@
 #pragma once
 // Stand-in for the suite's main window: listens where the suite listens and answers the module's
 // hand-over request with the values it was given, or wrongly on purpose.
-#include "host/RegistroResposta.h"
-#include "host/SegredosHandover.h"
-#include "host/TextCipher.h"
+#include "handover/RegistroResposta.h"
+#include "handover/SegredosHandover.h"
+#include "handover/TextCipher.h"
 
 #include <QString>
 

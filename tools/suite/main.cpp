@@ -5,7 +5,7 @@
 #include "SuiteSubstituta.h"
 
 #include "base/Erro.h"
-#include "host/PastaExecucao.h"
+#include "handover/PastaExecucao.h"
 #include "base/Win1252.h"
 
 #include <QCommandLineParser>

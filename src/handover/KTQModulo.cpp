@@ -1,13 +1,13 @@
-#include "host/KTQModulo.h"
+#include "handover/KTQModulo.h"
 
-#include "host/CredencialPar.h"
+#include "handover/CredencialPar.h"
 #include "base/Erro.h"
 #include "base/Mensagens.h"
-#include "host/PastaExecucao.h"
-#include "host/QuadroLocal.h"
-#include "host/RegistroPedido.h"
-#include "host/RegistroResposta.h"
-#include "host/SegredosHandover.h"
+#include "handover/PastaExecucao.h"
+#include "handover/QuadroLocal.h"
+#include "handover/RegistroPedido.h"
+#include "handover/RegistroResposta.h"
+#include "handover/SegredosHandover.h"
 #include "base/Win1252.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "host/CredencialPar.h"
+#include "handover/CredencialPar.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

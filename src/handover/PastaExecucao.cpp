@@ -1,4 +1,4 @@
-#include "host/PastaExecucao.h"
+#include "handover/PastaExecucao.h"
 
 #include <QFile>
 

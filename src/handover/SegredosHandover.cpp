@@ -1,4 +1,4 @@
-#include "host/SegredosHandover.h"
+#include "handover/SegredosHandover.h"
 
 #include "files/ArquivoPrivado.h"
 #include "base/Erro.h"

@@ -1,7 +1,7 @@
-#include "host/CampoRegistro.h"
+#include "handover/CampoRegistro.h"
 
 #include "base/Erro.h"
-#include "host/TextCipher.h"
+#include "handover/TextCipher.h"
 
 namespace ensino {
 

@@ -1,4 +1,4 @@
-#include "host/TextCipher.h"
+#include "handover/TextCipher.h"
 
 #include "base/Erro.h"
 #include "base/Win1252.h"

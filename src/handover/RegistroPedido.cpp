@@ -1,6 +1,6 @@
-#include "host/RegistroPedido.h"
+#include "handover/RegistroPedido.h"
 
-#include "host/CampoRegistro.h"
+#include "handover/CampoRegistro.h"
 #include "base/Erro.h"
 
 namespace ensino {

@@ -1,4 +1,4 @@
-#include "host/QuadroLocal.h"
+#include "handover/QuadroLocal.h"
 
 #include <QLocalSocket>
 #include <QtEndian>

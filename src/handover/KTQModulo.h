@@ -13,8 +13,8 @@
 // answer, or an answer that is not a well-formed answer record, is an error of the exchange.
 // Without the secrets file (SegredosHandover.h) the exchange cannot run and is an error too; a
 // secrets file that others may read, or with malformed values, first shows its own message.
-#include "host/ResultadoHandover.h"
-#include "host/TextCipher.h"
+#include "handover/ResultadoHandover.h"
+#include "handover/TextCipher.h"
 
 #include <QByteArray>
 #include <QStringList>

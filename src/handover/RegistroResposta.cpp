@@ -1,6 +1,6 @@
-#include "host/RegistroResposta.h"
+#include "handover/RegistroResposta.h"
 
-#include "host/CampoRegistro.h"
+#include "handover/CampoRegistro.h"
 #include "base/Erro.h"
 
 namespace ensino {
