@@ -7,7 +7,7 @@
 #include "db/demo/GravadorDiario.h"
 #include "db/demo/IniDemo.h"
 #include "db/demo/TabelasReferencia.h"
-#include "host/ArquivoIni.h"
+#include "suite/ArquivoIni.h"
 #include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"

@@ -2,8 +2,8 @@
 
 #include "db/demo/Brasao.h"
 #include "db/demo/DocumentosFicticios.h"
-#include "host/ArmazemXml.h"
-#include "host/CdsAssinatura.h"
+#include "suite/ArmazemXml.h"
+#include "suite/CdsAssinatura.h"
 #include "firebird/FbConexao.h"
 #include "packets/PacoteXml.h"
 

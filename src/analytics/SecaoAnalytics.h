@@ -9,7 +9,7 @@
 //   aplicativo  the application name sent with the version (default "EnsinoCorvex2022").
 //   cidade, estado, pais, first_open   written on first use (preparaUso).
 #include "analytics/LocalUsuario.h"
-#include "host/ArquivoIni.h"
+#include "suite/ArquivoIni.h"
 
 #include <QUrl>
 

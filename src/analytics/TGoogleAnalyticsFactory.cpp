@@ -1,7 +1,7 @@
 #include "analytics/TGoogleAnalyticsFactory.h"
 
 #include "analytics/SecaoAnalytics.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "base/Erro.h"
 #include "base/Funcoes.h"
 

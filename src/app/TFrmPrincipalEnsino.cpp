@@ -7,7 +7,7 @@
 #include "dialogs/TFrmIndicesEducacao.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TfrmParamentros.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "base/FormatoBrasil.h"
 #include "base/Funcoes.h"
 #include "base/Mensagens.h"

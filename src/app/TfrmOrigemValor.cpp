@@ -2,7 +2,7 @@
 
 #include "app/TfrmVisualizacao.h"
 #include "dialogs/MostraErro.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"

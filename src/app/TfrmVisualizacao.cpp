@@ -2,7 +2,7 @@
 
 #include "app/PaginaVisualizada.h"
 #include "dialogs/MostraErro.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "base/Erro.h"
 #include "files/DestinoSaida.h"
 #include "base/FormatoBrasil.h"

@@ -3,7 +3,7 @@
 // writes the panel's PDF page and CSV file when asked.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "indices/PaginaIndices.h"

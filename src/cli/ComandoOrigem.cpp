@@ -14,7 +14,7 @@
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
 #include "files/DestinoSaida.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "run/TabelaLinhas.h"
 #include "run/VarreduraDiario.h"
 

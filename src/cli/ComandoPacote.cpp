@@ -3,7 +3,7 @@
 // terminal, the error output says which statement runs and how many are left.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"

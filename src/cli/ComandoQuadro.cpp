@@ -4,7 +4,7 @@
 #include "cli/OpcoesLinhaComando.h"
 #include "cli/PerfilExecucao.h"
 #include "cli/SaidaArquivos.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"

@@ -1,6 +1,6 @@
 #include "cli/OpcoesLinhaComando.h"
 
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/ServicoQuadros.h"

@@ -1,6 +1,6 @@
 #include "dialogs/ApuracaoEmSegundoPlano.h"
 
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "indices/ApuracaoInterrompida.h"
 #include "indices/TendenciaIndices.h"

@@ -1,7 +1,7 @@
 #include "dialogs/MostraAjuda.h"
 
-#include "host/ArquivoIni.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ArquivoIni.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "base/Mensagens.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "dialogs/PacoteNaTela.h"
 
 #include "dialogs/MostraErro.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/MostraErro.h"
 #include "dialogs/ValidadorMaiusculas.h"
-#include "host/ArmazemXml.h"
+#include "suite/ArmazemXml.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
 #include "base/Funcoes.h"

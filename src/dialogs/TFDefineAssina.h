@@ -3,7 +3,7 @@
 // blocks print and what they say. A role of "Redefinir para:" fills a block from the entity's row of
 // TABEMPRESA; "&Confirmar" stores the whole signature set at once, "Fecha&r" leaves without saving.
 #include "dialogs/TFormAnalytics.h"
-#include "host/CdsAssinatura.h"
+#include "suite/CdsAssinatura.h"
 
 #include <array>
 #include <optional>

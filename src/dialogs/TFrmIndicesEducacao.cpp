@@ -4,7 +4,7 @@
 #include "dialogs/GraficoIndicesVista.h"
 #include "dialogs/MostraErro.h"
 #include "dialogs/TDateEditBox.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"

@@ -1,7 +1,7 @@
 #include "dialogs/TfrmParamentros.h"
 
 #include "dialogs/MostraErro.h"
-#include "run/OpcaoQuadro2.h"
+#include "suite/OpcaoQuadro2.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "printouts/ModuloRelatorio.h"
 
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConsulta.h"
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/PassoAssinatura.h"

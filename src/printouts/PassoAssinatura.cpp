@@ -1,10 +1,10 @@
 #include "printouts/PassoAssinatura.h"
 
-#include "host/ArmazemXml.h"
-#include "host/CdsAssinatura.h"
+#include "suite/ArmazemXml.h"
+#include "suite/CdsAssinatura.h"
 #include "base/Funcoes.h"
 #include "packets/PacoteXml.h"
-#include "host/RegistroAssinatura.h"
+#include "suite/RegistroAssinatura.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "report/ItemRegiao.h"
 #include "report/ItemRotulo.h"

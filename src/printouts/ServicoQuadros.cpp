@@ -7,7 +7,7 @@
 #include "printouts/RegistroQuadros.h"
 #include "report/ItemRotulo.h"
 #include "run/AcertaContasBancarias.h"
-#include "run/OpcaoQuadro2.h"
+#include "suite/OpcaoQuadro2.h"
 
 namespace ensino::servico {
 

@@ -6,7 +6,7 @@
 #include "app/TfrmAguardeVista.h"
 #include "db/demo/IniDemo.h"
 #include "dialogs/TFDefineAssina.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/Funcoes.h"
 #include "base/MensagensGravadas.h"

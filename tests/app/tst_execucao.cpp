@@ -8,7 +8,7 @@
 #include "dialogs/AcaoModal.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TFrmQuadroGeral.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"

@@ -10,7 +10,7 @@
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TFrmQuadroGeral.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/RegistroQuadros.h"

@@ -7,7 +7,7 @@
 #include "app/TfrmOrigemValor.h"
 #include "app/TfrmVisualizacao.h"
 #include "dialogs/AcaoModal.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"

@@ -7,7 +7,7 @@
 #include "dialogs/AcaoModal.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TFrmQuadroGeral.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "support/BancoTeste.h"

@@ -1,10 +1,10 @@
 // What "ensino quadro" says when the year's database does not open: held by the desktop program's
 // report module (the embedded engine opens a file in one process only), and a password that the
 // database's character set cannot hold, which must never reach any output.
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
-#include "host/Tdm.h"
+#include "suite/Tdm.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "support/AnoSuiteTeste.h"

@@ -6,7 +6,7 @@
 #include "dialogs/MostraErro.h"
 #include "dialogs/TDateEditBox.h"
 #include "dialogs/TFrmConsultaContas.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "base/FormatoBrasil.h"

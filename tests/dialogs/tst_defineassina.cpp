@@ -3,8 +3,8 @@
 // store update and a stored set that cannot be read.
 #include "dialogs/MostraErro.h"
 #include "dialogs/TFDefineAssina.h"
-#include "host/ArmazemXml.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ArmazemXml.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
 #include "base/Funcoes.h"

@@ -3,11 +3,11 @@
 // each user's own copy of the INI on terminal services.
 #include "dialogs/TFrmQuadroGeral.h"
 #include "dialogs/TfrmParamentros.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
-#include "run/OpcaoQuadro2.h"
+#include "suite/OpcaoQuadro2.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 

@@ -1,9 +1,9 @@
 // The stored signature set in XMLFORFILES: first use, what is written and read back, a failed
 // store update, a stored packet that cannot be read, and loose copies in the year's data folder
 // imported once.
-#include "host/ArmazemXml.h"
-#include "host/CdsAssinatura.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ArmazemXml.h"
+#include "suite/CdsAssinatura.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
 #include "packets/PacoteXml.h"

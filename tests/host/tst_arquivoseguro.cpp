@@ -1,6 +1,6 @@
 // Files written whole or not at all: the raw writer and the INI rewrite against the failures of the
 // file system, and what a successful write keeps (permissions, a symbolic link).
-#include "host/ArquivoIni.h"
+#include "suite/ArquivoIni.h"
 #include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
 #include "support/MontagemTeste.h"

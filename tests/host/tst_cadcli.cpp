@@ -2,7 +2,7 @@
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
-#include "host/TCadCli.h"
+#include "suite/TCadCli.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 

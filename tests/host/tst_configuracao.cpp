@@ -1,6 +1,6 @@
 // Where the suite configuration lives and how the year database path is built from it.
-#include "host/ArquivoIni.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ArquivoIni.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 

@@ -1,5 +1,5 @@
 // The suite INI: reading rules and key rewrite that keeps the rest of the file.
-#include "host/ArquivoIni.h"
+#include "suite/ArquivoIni.h"
 #include "base/Erro.h"
 #include "support/PastaTeste.h"
 

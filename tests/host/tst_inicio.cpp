@@ -1,8 +1,8 @@
 // Start-up of the data module: database, entity context and hand-over through the suite stand-in.
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConsulta.h"
 #include "base/MensagensGravadas.h"
-#include "host/Tdm.h"
+#include "suite/Tdm.h"
 #include "support/BancoEmUso.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"

@@ -1,7 +1,7 @@
 // The stored files' XML data packet: the exact form written for the signature set, round trips of
 // every kind of value, packets as the suite's older versions left them, and packets that cannot be
 // read (a clear error, never a crash).
-#include "host/CdsAssinatura.h"
+#include "suite/CdsAssinatura.h"
 #include "packets/PacoteXml.h"
 
 #include <QtTest>

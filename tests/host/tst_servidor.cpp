@@ -3,7 +3,7 @@
 // Needs the server started by scripts/firebird-servidor.sh; CI sets ENSINO_EXIGE_SERVIDOR=1 so a
 // missing server fails instead of skipping.
 #include "files/ArquivoPrivado.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
 #include "support/BancoTeste.h"

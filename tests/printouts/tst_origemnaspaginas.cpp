@@ -1,7 +1,7 @@
 // Every amount a statement prints opens its origin: on the demo year, in both units, each text of
 // every page that reads as an amount ("1.234,56", "-0,50", "25,43 %") carries the origin of the
 // figure, and that origin gives the figure by its own rule.
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"

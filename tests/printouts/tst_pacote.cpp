@@ -4,7 +4,7 @@
 // numbers in their format and never as texts; the headers read as in the PDF; and the package
 // reads the journal only as often as the distinct generators of its statements need.
 #include "db/demo/AnoDemo.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/ModuloRelatorio.h"

@@ -1,8 +1,8 @@
 // The signature step of a report start, through the Quadro 1 module and its PDF: which blocks
 // print with the entity's record, the question for an entity without one (Yes and No), the
 // headless report, and a stored set that cannot be read.
-#include "host/ArmazemXml.h"
-#include "host/CdsAssinatura.h"
+#include "suite/ArmazemXml.h"
+#include "suite/CdsAssinatura.h"
 #include "firebird/FbConexao.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"

@@ -1,7 +1,7 @@
 #include "support/AnoDemoTeste.h"
 
 #include "db/demo/AnoDemo.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 
 #include <QFileInfo>
 

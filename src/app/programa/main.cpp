@@ -10,7 +10,7 @@
 #include "app/RoteiroCaptura.h"
 #include "app/TFrmPrincipalEnsino.h"
 #include "dialogs/MostraErro.h"
-#include "host/Tdm.h"
+#include "suite/Tdm.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "host/ArquivoIni.h"
+#include "suite/ArquivoIni.h"
 
 #include "files/ArquivoSeguro.h"
 #include "base/Erro.h"

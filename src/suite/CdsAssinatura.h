@@ -3,7 +3,7 @@
 // (COD_EMPRESA; FAZ_, NOME_, CARGO_, CPF_ of ESQUERDA and CENTRO; NOME_, CARGO_, CPF_ of DIREITA;
 // TIPO_ of the three; FAZ_DIREITA), kept whole as the stored file "ASSINATURA_RELATORIO_ENSINO.XML".
 #include "packets/PacoteDados.h"
-#include "host/RegistroAssinatura.h"
+#include "suite/RegistroAssinatura.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "host/SenhaBanco.h"
+#include "suite/SenhaBanco.h"
 
 #include "files/ArquivoPrivado.h"
 

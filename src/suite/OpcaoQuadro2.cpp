@@ -1,7 +1,7 @@
-#include "run/OpcaoQuadro2.h"
+#include "suite/OpcaoQuadro2.h"
 
-#include "host/ArquivoIni.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ArquivoIni.h"
+#include "suite/ConfiguracaoSuite.h"
 
 namespace ensino {
 

@@ -3,7 +3,7 @@
 // logged-in user's values, for the whole run.
 #include "firebird/FbConexao.h"
 #include "handover/ResultadoHandover.h"
-#include "host/TCadCli.h"
+#include "suite/TCadCli.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "host/ArmazemXml.h"
+#include "suite/ArmazemXml.h"
 
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"

@@ -1,7 +1,7 @@
-#include "host/CdsAssinatura.h"
+#include "suite/CdsAssinatura.h"
 
-#include "host/ArmazemXml.h"
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ArmazemXml.h"
+#include "suite/ConfiguracaoSuite.h"
 
 namespace ensino {
 

@@ -1,6 +1,6 @@
-#include "host/Tdm.h"
+#include "suite/Tdm.h"
 
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "handover/KTQModulo.h"
 #include "base/Mensagens.h"
 

@@ -1,4 +1,4 @@
-#include "host/TCadCli.h"
+#include "suite/TCadCli.h"
 
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"

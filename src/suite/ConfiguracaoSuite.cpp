@@ -1,8 +1,8 @@
-#include "host/ConfiguracaoSuite.h"
+#include "suite/ConfiguracaoSuite.h"
 
-#include "host/ArquivoIni.h"
+#include "suite/ArquivoIni.h"
 #include "firebird/FbConexao.h"
-#include "host/SenhaBanco.h"
+#include "suite/SenhaBanco.h"
 
 #include <QCoreApplication>
 #include <QDir>
