@@ -2,7 +2,7 @@
 // One page of the preview, drawn at the preview's zoom; the picture is made when the page is first
 // painted at that zoom and kept until the zoom changes. A double click on an amount, or "Origem do
 // valor" in its context menu, asks for the amount's origin.
-#include "run/Origem.h"
+#include "table/Origem.h"
 
 #include <QImage>
 #include <QWidget>

@@ -12,7 +12,7 @@
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/ServicoQuadros.h"
 #include "files/DestinoSaida.h"
-#include "run/ExportaCsv.h"
+#include "table/ExportaCsv.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

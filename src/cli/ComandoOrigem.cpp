@@ -15,7 +15,7 @@
 #include "printouts/ServicoQuadros.h"
 #include "files/DestinoSaida.h"
 #include "suite/ConfiguracaoSuite.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "run/VarreduraDiario.h"
 
 #include <QElapsedTimer>

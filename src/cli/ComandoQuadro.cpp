@@ -12,8 +12,8 @@
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
 #include "files/DestinoSaida.h"
-#include "run/ExportaCsv.h"
-#include "run/TabelaLinhas.h"
+#include "table/ExportaCsv.h"
+#include "table/TabelaLinhas.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -14,7 +14,7 @@
 #include "indices/TendenciaIndices.h"
 #include "printouts/EntidadeImpressa.h"
 #include "files/DestinoSaida.h"
-#include "run/ExportaCsv.h"
+#include "table/ExportaCsv.h"
 
 #include <QDir>
 #include <QFileDialog>

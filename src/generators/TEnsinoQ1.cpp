@@ -6,7 +6,7 @@
 #include "run/MesclaColuna.h"
 #include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "run/TotalizaFormula.h"
 
 namespace ensino {

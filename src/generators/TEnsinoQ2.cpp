@@ -6,8 +6,8 @@
 #include "run/MesclaColuna.h"
 #include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "run/Leitura.h"
 #include "run/MesclaColuna.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

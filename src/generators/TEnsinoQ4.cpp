@@ -1,13 +1,13 @@
 #include "generators/TEnsinoQ4.h"
 
 #include "firebird/FbConsulta.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/JuncoesDiario.h"
 #include "run/Leitura.h"
 #include "run/MesclaColuna.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 
 #include <QStringList>
 #include <QVariantList>

@@ -2,11 +2,11 @@
 
 #include "generators/TEnsinoQ1.h"
 #include "generators/TEnsinoQ2.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/Leitura.h"
 #include "run/LinhasAplicacao.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

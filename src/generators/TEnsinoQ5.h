@@ -5,7 +5,7 @@
 // the net expenses with their shares of the revenue, D and E the application of the Union's VAAT
 // complement in capital expenses and in infant education. Every figure comes from the tables of
 // Quadros 1, 2 and 3 run with the same parameters.
-#include "run/Valor.h"
+#include "table/Valor.h"
 
 #include <QString>
 

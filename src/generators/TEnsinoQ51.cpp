@@ -2,12 +2,12 @@
 
 #include "generators/TEnsinoQ2.h"
 #include "generators/TEnsinoQ3.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/Leitura.h"
 #include "run/LinhasAplicacao.h"
 #include "run/MesclaColuna.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 #include <QStringList>
 #include <optional>

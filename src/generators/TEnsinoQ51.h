@@ -7,7 +7,7 @@
 //
 // The total to apply (A) and the net committed amount (B) belong to the run: B and C take them
 // from the run's reading, computing A (or B) first when the run has not done so yet.
-#include "run/Valor.h"
+#include "table/Valor.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "run/Leitura.h"
 #include "run/LinhasAplicacao.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

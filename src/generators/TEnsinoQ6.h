@@ -1,5 +1,5 @@
 #pragma once
-#include "run/Valor.h"
+#include "table/Valor.h"
 // Quadro 6: application of the own resources (taxes and constitutional transfers) in basic
 // education against the constitutional 25 %. Table A holds the revenue base, B the minimum, C the
 // expenditure on early-childhood and primary education and the retention to FUNDEB, the

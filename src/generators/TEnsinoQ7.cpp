@@ -2,11 +2,11 @@
 
 #include "generators/TEnsinoQ2.h"
 #include "generators/TEnsinoQ4.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 
 namespace ensino {
 

@@ -1,14 +1,14 @@
 #include "generators/TEnsinoQ8.h"
 
 #include "generators/TEnsinoQ1.h"
-#include "run/Arredonda.h"
-#include "run/FormatoExibicao.h"
+#include "table/Arredonda.h"
+#include "table/FormatoExibicao.h"
 #include "run/JuncoesDiario.h"
 #include "run/Leitura.h"
 #include "run/MesclaColuna.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 
 #include <optional>
 

@@ -5,12 +5,12 @@
 #include "generators/TEnsinoQ51.h"
 #include "generators/TEnsinoQ6.h"
 #include "generators/TEnsinoQ7.h"
-#include "run/Arredonda.h"
-#include "run/FormatoExibicao.h"
+#include "table/Arredonda.h"
+#include "table/FormatoExibicao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 
 #include <array>
 #include <optional>

@@ -5,9 +5,9 @@
 #include "generators/TEnsinoQ8.h"
 #include "base/Erro.h"
 #include "base/FormatoBrasil.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

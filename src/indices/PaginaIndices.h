@@ -3,7 +3,7 @@
 // period, the table of the indices at the period end and, when there is a trend, its chart.
 #include "indices/PontoIndices.h"
 #include "report/Relatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

@@ -2,7 +2,7 @@
 // The indices as a row table: one row per index and date, in date order. It feeds the PDF page and
 // the CSV file (DATA as aaaa-mm-dd, amounts and percentages in the machine form of the CSV files).
 #include "indices/PontoIndices.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

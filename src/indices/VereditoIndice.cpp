@@ -1,7 +1,7 @@
 #include "indices/VereditoIndice.h"
 
 #include "base/FormatoBrasil.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "printouts/LayoutComum.h"
 #include "report/CorpoRelatorio.h"
 #include "report/ItemSubRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino::blocosAplicacao {
 

@@ -2,8 +2,8 @@
 
 #include "base/Erro.h"
 #include "printouts/ExplicacaoOrigem.h"
-#include "run/LinhaFonte.h"
-#include "run/TabelaLinhas.h"
+#include "table/LinhaFonte.h"
+#include "table/TabelaLinhas.h"
 
 #include <QLocale>
 #include <utility>

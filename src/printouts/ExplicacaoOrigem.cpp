@@ -3,9 +3,9 @@
 #include "generators/NomeOperacao.h"
 #include "base/Erro.h"
 #include "base/FormatoBrasil.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/ConsultaDiario.h"
-#include "run/LinhaFonte.h"
+#include "table/LinhaFonte.h"
 #include "files/Planilha.h"
 
 #include <QHash>

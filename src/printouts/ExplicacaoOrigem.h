@@ -5,7 +5,7 @@
 // group, with their totals and the amount they give by the same rule (the unit's division and the
 // rounding included).
 #include "run/LancamentosGrupo.h"
-#include "run/Origem.h"
+#include "table/Origem.h"
 
 #include <QStringList>
 #include <QVector>

@@ -8,7 +8,7 @@
 #include "report/ItemRotulo.h"
 #include "run/JanelaEspera.h"
 #include "run/Leitura.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "run/VerificaDiario.h"
 
 namespace ensino {

@@ -3,7 +3,7 @@
 // window shows (the entries, or the computation's lines), and its closing lines (totals, the
 // amount, the notice), on landscape pages numbered "Página n de m".
 #include "report/Relatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Quadro 1 report module: tax revenue base for the application in education.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

@@ -2,7 +2,7 @@
 // Quadro 2 report module: revenue earmarked for education (other earmarked revenue and FUNDEB), with
 // the Union complements to FUNDEB in a sub-report after the grand total.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

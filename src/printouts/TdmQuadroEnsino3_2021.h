@@ -1,7 +1,7 @@
 #pragma once
 // Quadro 3 report module: budget expenditure on education.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

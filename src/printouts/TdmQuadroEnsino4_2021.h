@@ -1,7 +1,7 @@
 #pragma once
 // Quadro 4 report module: financial movement of the education resources.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

@@ -2,7 +2,7 @@
 // Quadro 5.1 report module: applications of the FUNDEF balances of earlier years. The report runs
 // over table B (the expense lines); table A prints in a sub-report above them, table C in one after.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

@@ -4,7 +4,7 @@
 #include "printouts/BlocosAplicacao.h"
 #include "printouts/ColunasAplicacao.h"
 #include "report/Contexto.h"
-#include "run/FormatoExibicao.h"
+#include "table/FormatoExibicao.h"
 #include "report/ItemCampo.h"
 #include "report/ItemLinha.h"
 #include "report/ItemRotulo.h"

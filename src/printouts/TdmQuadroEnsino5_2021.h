@@ -3,7 +3,7 @@
 // retentions side by side, the expenses as the body, and the application of the VAAT complement
 // at the end.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

@@ -3,7 +3,7 @@
 // 25 % minimum side by side, then the expenditure, the deductions and the net application with
 // their totals.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

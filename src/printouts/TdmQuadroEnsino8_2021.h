@@ -2,7 +2,7 @@
 // Quadro 7 report module (listed so): the estimated ten-day transfer against 25 % of the tax
 // revenue, four lines on a portrait page.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

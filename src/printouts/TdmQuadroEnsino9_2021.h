@@ -2,7 +2,7 @@
 // Quadro 8 report module (listed so): the summary. The revenues and minimum applications in two
 // halves side by side, the applications below.
 #include "printouts/ModuloRelatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

@@ -1,6 +1,6 @@
 #include "report/ArvoreGrupos.h"
 
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 #include <QSet>
 

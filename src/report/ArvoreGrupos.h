@@ -2,7 +2,7 @@
 // Pre-pass of a report body: the rows of its table in print order, split into nested groups
 // (a group breaks when its field changes or when an outer group breaks), with the group sums
 // computed ahead, and the sequence of bands that prints them.
-#include "run/Origem.h"
+#include "table/Origem.h"
 
 #include <QHash>
 #include <QString>

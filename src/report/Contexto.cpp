@@ -2,7 +2,7 @@
 
 #include "base/Erro.h"
 #include "report/ArvoreGrupos.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

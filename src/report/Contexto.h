@@ -2,7 +2,7 @@
 // What a band and its items see while they print: the current row of the table, the group the
 // band belongs to, the sums computed ahead, and the text measurer of the preparation.
 // Before-print handlers receive it.
-#include "run/Origem.h"
+#include "table/Origem.h"
 
 #include <QString>
 #include <QVariant>

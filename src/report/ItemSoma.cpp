@@ -1,7 +1,7 @@
 #include "report/ItemSoma.h"
 
 #include "report/Contexto.h"
-#include "run/FormatoExibicao.h"
+#include "table/FormatoExibicao.h"
 
 namespace ensino {
 

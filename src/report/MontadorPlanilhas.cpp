@@ -10,8 +10,8 @@
 #include "report/ItemSoma.h"
 #include "report/ItemSubRelatorio.h"
 #include "report/Relatorio.h"
-#include "run/Arredonda.h"
-#include "run/TabelaLinhas.h"
+#include "table/Arredonda.h"
+#include "table/TabelaLinhas.h"
 
 #include <algorithm>
 

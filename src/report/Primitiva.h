@@ -3,7 +3,7 @@
 // paper (inside a band: from the band's top-left corner).
 #include "report/Alinhamento.h"
 #include "report/Fonte.h"
-#include "run/Origem.h"
+#include "table/Origem.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,7 +2,7 @@
 // Deductions from a collection (FUNDEB retentions and the like) lower the collected amount by
 // their magnitude, whatever sign the journal gives them: `soma` is the journal sum (credits minus
 // debits) and `valor` the same sum in the run's unit, already rounded.
-#include "run/Valor.h"
+#include "table/Valor.h"
 
 namespace ensino {
 

@@ -5,7 +5,7 @@
 #include "firebird/FbConsulta.h"
 #include "run/ConsultaDiario.h"
 #include "run/JuncoesDiario.h"
-#include "run/Origem.h"
+#include "table/Origem.h"
 
 namespace ensino {
 

@@ -5,7 +5,7 @@
 #include "firebird/FbConsulta.h"
 #include "run/NomesReceita.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 namespace ensino {
 

@@ -3,7 +3,7 @@
 // generators they run) reads the same snapshot of the year's database, taken when the reading
 // starts, so entries posted meanwhile by others never mix two states of the journal in one
 // statement. A generator asked twice for the same result within the reading computes it once.
-#include "run/Valor.h"
+#include "table/Valor.h"
 
 #include <QString>
 #include <functional>

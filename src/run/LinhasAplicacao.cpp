@@ -1,6 +1,6 @@
 #include "run/LinhasAplicacao.h"
 
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 
 namespace ensino {
 

@@ -2,8 +2,8 @@
 // The lines of the statements of applications (FUNDEB, FUNDEF): sums of another statement's
 // appropriation and execution amounts over filter expressions, stored rounded, each with its
 // percentage of a base; and net lines computed from the rounded amounts already stored.
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 
 #include <QList>
 #include <QString>

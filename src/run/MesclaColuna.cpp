@@ -5,8 +5,8 @@
 #include "run/Deducao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 
 namespace ensino {
 

@@ -1,7 +1,7 @@
 #include "run/ParametrosExecucao.h"
 
-#include "run/Arredonda.h"
-#include "run/Valor.h"
+#include "table/Arredonda.h"
+#include "table/Valor.h"
 
 namespace ensino {
 

@@ -1,8 +1,8 @@
 #include "run/TotalizaFormula.h"
 
-#include "run/Arredonda.h"
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/Arredonda.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 
 #include <array>
 

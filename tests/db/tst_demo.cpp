@@ -21,7 +21,7 @@
 #include "base/Funcoes.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "support/BancoEmUso.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"

@@ -4,7 +4,7 @@
 #include "firebird/FbConexao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"

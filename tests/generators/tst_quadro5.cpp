@@ -2,10 +2,10 @@
 // Quadros 1 and 2), expenses, deductions and net lines (through Quadro 3), the VAAT complement.
 #include "generators/TEnsinoQ5.h"
 #include "firebird/FbConexao.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"

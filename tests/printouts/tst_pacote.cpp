@@ -12,7 +12,7 @@
 #include "printouts/RegistroQuadros.h"
 #include "printouts/ServicoQuadros.h"
 #include "report/Relatorio.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/LivroLido.h"
 #include "support/PastaTeste.h"

@@ -14,7 +14,7 @@
 #include "printouts/TdmQuadroEnsino6_2021.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
 #include "printouts/TdmQuadroEnsino9_2021.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "support/BancoTeste.h"

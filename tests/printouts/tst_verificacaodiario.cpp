@@ -6,7 +6,7 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "report/ItemRotulo.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/EsperaContada.h"

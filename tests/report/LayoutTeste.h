@@ -19,7 +19,7 @@
 #include "report/ItemRotulo.h"
 #include "report/Relatorio.h"
 #include "report/Contexto.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 #include <QVector>
 

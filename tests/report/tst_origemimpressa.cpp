@@ -1,8 +1,8 @@
 // Every amount a prepared report prints knows where it came from, and nothing else does: a field
 // of the current row is its cell, a group sum the cells of the group's rows, a caption nothing.
 #include "report/ItemRotulo.h"
-#include "run/FormatoExibicao.h"
-#include "run/LinhaFonte.h"
+#include "table/FormatoExibicao.h"
+#include "table/LinhaFonte.h"
 #include "report/LayoutTeste.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 // Rounding of amounts: 18 significant digits first, then halves away from zero.
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 
 #include <QTest>
 

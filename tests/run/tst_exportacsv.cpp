@@ -1,7 +1,7 @@
 // A row table as CSV: texts that a spreadsheet would take for a formula are written so that it shows
 // them, numbers stay numbers.
-#include "run/ExportaCsv.h"
-#include "run/TabelaLinhas.h"
+#include "table/ExportaCsv.h"
+#include "table/TabelaLinhas.h"
 #include "support/PastaTeste.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Filter expressions of the row table: grammar, comparisons and malformed texts.
 #include "base/Erro.h"
-#include "run/Filtro.h"
-#include "run/TabelaLinhas.h"
+#include "table/Filtro.h"
+#include "table/TabelaLinhas.h"
 
 #include <QTest>
 

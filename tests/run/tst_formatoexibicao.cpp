@@ -1,6 +1,6 @@
 // Display formats of the printouts: Brazilian separators by default, whatever the process's locale;
 // another locale when one is given.
-#include "run/FormatoExibicao.h"
+#include "table/FormatoExibicao.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // records itself without changing a figure, and the row tables that keep origins through copies.
 #include "base/Erro.h"
 #include "run/ConsultaDiario.h"
-#include "run/LinhaFonte.h"
+#include "table/LinhaFonte.h"
 #include "files/Planilha.h"
-#include "run/TabelaLinhas.h"
-#include "run/Valor.h"
+#include "table/TabelaLinhas.h"
+#include "table/Valor.h"
 #include "support/BancoTeste.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Row table: NULL handling, value coercion, locate, print order, sums and copies.
 #include "base/Erro.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // SEQ formula totals over PREV_INICIAL, PREV_ATUAL and ACUMULADO.
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 #include "run/TotalizaFormula.h"
 
 #include <QTest>

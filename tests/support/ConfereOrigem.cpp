@@ -1,10 +1,10 @@
 #include "support/ConfereOrigem.h"
 
 #include "printouts/ExplicacaoOrigem.h"
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 #include "run/LancamentosGrupo.h"
-#include "run/LinhaFonte.h"
-#include "run/TabelaLinhas.h"
+#include "table/LinhaFonte.h"
+#include "table/TabelaLinhas.h"
 
 #include <QHash>
 

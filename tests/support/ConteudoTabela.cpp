@@ -1,6 +1,6 @@
 #include "support/ConteudoTabela.h"
 
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 // amounts themselves, in the same order, so a figure computed with Valor is the figure computed
 // with double; each operation also records itself in the origin. A plain number is a constant of
 // the rule; a plain 0 that starts a total leaves no trace.
-#include "run/Arredonda.h"
-#include "run/Origem.h"
+#include "table/Arredonda.h"
+#include "table/Origem.h"
 
 namespace ensino {
 

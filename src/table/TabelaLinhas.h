@@ -3,7 +3,7 @@
 // Fields are defined on first use (integer, string of a length, double); a NULL value is
 // an invalid QVariant, distinct from 0 and from the empty text. A cell may keep the origin of the
 // amount stored in it (Origem.h); copies of the table and of its rows keep the origins.
-#include "run/Origem.h"
+#include "table/Origem.h"
 
 #include <QString>
 #include <QStringList>

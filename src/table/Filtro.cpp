@@ -1,4 +1,4 @@
-#include "run/Filtro.h"
+#include "table/Filtro.h"
 
 #include "base/Erro.h"
 

@@ -1,4 +1,4 @@
-#include "run/LinhaFonte.h"
+#include "table/LinhaFonte.h"
 
 namespace ensino {
 

@@ -1,4 +1,4 @@
-#include "run/FormatoExibicao.h"
+#include "table/FormatoExibicao.h"
 
 #include <QStringList>
 #include <charconv>

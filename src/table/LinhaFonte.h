@@ -2,8 +2,8 @@
 // A row of a statement's table as it was when an amount was computed from it: the tables a
 // generator reads from other generators are discarded when it returns, so the row travels with
 // the amount's origin, with the origins of its own amounts.
-#include "run/Origem.h"
-#include "run/TabelaLinhas.h"
+#include "table/Origem.h"
+#include "table/TabelaLinhas.h"
 
 #include <QVariant>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "run/Valor.h"
+#include "table/Valor.h"
 
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "run/Origem.h"
+#include "table/Origem.h"
 
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 
 #include <algorithm>
 #include <cmath>

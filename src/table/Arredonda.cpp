@@ -1,4 +1,4 @@
-#include "run/Arredonda.h"
+#include "table/Arredonda.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 #include "base/Erro.h"
-#include "run/Filtro.h"
-#include "run/LinhaFonte.h"
-#include "run/Valor.h"
+#include "table/Filtro.h"
+#include "table/LinhaFonte.h"
+#include "table/Valor.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "run/ExportaCsv.h"
+#include "table/ExportaCsv.h"
 
 #include "files/ArquivoSeguro.h"
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 #include <QStringList>
 

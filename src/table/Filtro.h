@@ -21,7 +21,7 @@
 // example NOT (X = 'a') admits a row whose X is NULL). An empty expression admits every row.
 //
 // A malformed expression raises Erro("Expressão de filtro inválida: <texto> (<motivo>)").
-#include "run/TabelaLinhas.h"
+#include "table/TabelaLinhas.h"
 
 #include <QString>
 #include <QVariant>
