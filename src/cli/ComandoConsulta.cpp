@@ -5,9 +5,9 @@
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
 #include "firebird/FbConexao.h"
-#include "run/ConsultaContas.h"
+#include "consultation/ConsultaContas.h"
 #include "base/FormatoBrasil.h"
-#include "run/PlanilhaConsulta.h"
+#include "consultation/PlanilhaConsulta.h"
 #include "run/VarreduraDiario.h"
 
 #include <QElapsedTimer>

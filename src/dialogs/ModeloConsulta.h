@@ -2,7 +2,7 @@
 // The result grid's model: the consultation's rows as they came (account, date, function, ...) or
 // sorted by a column header, read straight from the result, so that a grid over a hundred thousand
 // groups fills and scrolls at once.
-#include "run/ConsultaContas.h"
+#include "consultation/ConsultaContas.h"
 
 #include <QAbstractTableModel>
 

@@ -6,7 +6,7 @@
 #include "base/Mensagens.h"
 #include "base/FormatoBrasil.h"
 #include "run/JanelaEspera.h"
-#include "run/PlanilhaConsulta.h"
+#include "consultation/PlanilhaConsulta.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 // reads. Enter and Down move to the next filter field, Up to the previous one; leaving the first
 // subfunction field copies it into an empty second one. The grid sorts by a click on a column
 // header, copies the selected rows (Ctrl+C) and "Exportar" writes the whole result to a CSV file.
-#include "run/FiltroConsulta.h"
+#include "consultation/FiltroConsulta.h"
 
 #include <QDialog>
 

@@ -10,7 +10,7 @@
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "base/FormatoBrasil.h"
-#include "run/PlanilhaConsulta.h"
+#include "consultation/PlanilhaConsulta.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/EsperaContada.h"

@@ -1,4 +1,4 @@
-#include "run/ConsultaContas.h"
+#include "consultation/ConsultaContas.h"
 
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"

@@ -1,4 +1,4 @@
-#include "run/PlanilhaConsulta.h"
+#include "consultation/PlanilhaConsulta.h"
 
 #include "base/FormatoBrasil.h"
 #include "files/Planilha.h"

@@ -8,7 +8,7 @@
 // The database groups the journal on its own columns (a sort that its filters make smaller), the
 // commitment, budget line and category tables are joined to those groups, and the groups that meet
 // under the same derived codes are added here, exactly, in centavos.
-#include "run/FiltroConsulta.h"
+#include "consultation/FiltroConsulta.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 // A text from the database that begins with "=", "+", "-" or "@" gets an apostrophe in front, so
 // that no spreadsheet takes it for a formula; a cell holding the separator, a quote or a line
 // break is quoted (quotes doubled).
-#include "run/ConsultaContas.h"
+#include "consultation/ConsultaContas.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "run/FiltroConsulta.h"
+#include "consultation/FiltroConsulta.h"
 
 #include "base/Win1252.h"
 
