@@ -12,7 +12,7 @@
 #include "base/Funcoes.h"
 #include "base/Mensagens.h"
 #include "printouts/EntidadeImpressa.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

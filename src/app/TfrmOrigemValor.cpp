@@ -6,7 +6,7 @@
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
-#include "printouts/RelatorioOrigem.h"
+#include "service/RelatorioOrigem.h"
 #include "files/DestinoSaida.h"
 #include "run/JanelaEspera.h"
 

@@ -5,7 +5,7 @@
 // a journal group opens that line's origin in another window, down to the entries. "Exportar"
 // writes the list as the consultation does (";" between cells, decimal comma); "Imprimir" shows it
 // as a report in the preview, which prints it or exports it to PDF.
-#include "printouts/ExplicacaoOrigem.h"
+#include "service/ExplicacaoOrigem.h"
 
 #include <QDialog>
 

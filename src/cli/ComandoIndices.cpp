@@ -10,7 +10,7 @@
 #include "indices/TabelaIndices.h"
 #include "indices/TendenciaIndices.h"
 #include "printouts/EntidadeImpressa.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "files/DestinoSaida.h"
 #include "table/ExportaCsv.h"
 

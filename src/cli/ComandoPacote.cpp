@@ -7,9 +7,9 @@
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"
-#include "printouts/PacoteQuadros.h"
+#include "service/PacoteQuadros.h"
 #include "printouts/RegistroQuadros.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "files/DestinoSaida.h"
 
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "files/DestinoSaida.h"
 #include "table/ExportaCsv.h"
 #include "table/TabelaLinhas.h"

@@ -3,7 +3,7 @@
 #include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 
 #include <QDir>
 #include <QFileInfo>

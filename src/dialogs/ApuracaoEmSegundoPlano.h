@@ -5,7 +5,7 @@
 // `interrompe` stops the computation at once: the statement running is stopped by the engine.
 #include "indices/Interrupcao.h"
 #include "indices/PontoIndices.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 
 #include <QObject>
 #include <thread>

@@ -5,8 +5,8 @@
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
-#include "printouts/PacoteQuadros.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/PacoteQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "files/DestinoSaida.h"
 
 #include <QDir>

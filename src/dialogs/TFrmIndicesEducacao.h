@@ -7,7 +7,7 @@
 // "Cancelar" stops the computation at once. The panel and its chart go to a one-page PDF, the
 // figures of every date to a CSV file.
 #include "indices/PontoIndices.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 
 #include <QDialog>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "base/Mensagens.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

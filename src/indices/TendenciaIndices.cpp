@@ -5,7 +5,7 @@
 #include "indices/ApuracaoIndices.h"
 #include "indices/ApuracaoInterrompida.h"
 #include "indices/Interrupcao.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "run/VerificaDiario.h"

@@ -11,7 +11,7 @@
 #include "firebird/FbConexao.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "table/LinhaFonte.h"
 #include "table/TabelaLinhas.h"
 #include "support/BancoTeste.h"

@@ -4,7 +4,7 @@
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "indices/TendenciaIndices.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "support/ComandoEnsino.h"
 #include "support/AnoDemoTeste.h"
 #include "support/BancoTeste.h"

@@ -7,7 +7,7 @@
 #include "indices/TendenciaIndices.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "printouts/TdmQuadroEnsino5_2021.h"
 #include "report/ItemRotulo.h"
 #include "table/FormatoExibicao.h"

@@ -6,7 +6,7 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "printouts/SaidaRelatorio.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "report/Relatorio.h"
 #include "report/RelatorioPreparado.h"
 #include "support/AnoDemoTeste.h"

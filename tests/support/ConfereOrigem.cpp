@@ -1,6 +1,6 @@
 #include "support/ConfereOrigem.h"
 
-#include "printouts/ExplicacaoOrigem.h"
+#include "service/ExplicacaoOrigem.h"
 #include "table/Arredonda.h"
 #include "run/LancamentosGrupo.h"
 #include "table/LinhaFonte.h"

@@ -1,7 +1,7 @@
-#include "printouts/CelulaDoQuadro.h"
+#include "service/CelulaDoQuadro.h"
 
 #include "base/Erro.h"
-#include "printouts/ExplicacaoOrigem.h"
+#include "service/ExplicacaoOrigem.h"
 #include "table/LinhaFonte.h"
 #include "table/TabelaLinhas.h"
 

@@ -1,6 +1,6 @@
-#include "printouts/RelatorioOrigem.h"
+#include "service/RelatorioOrigem.h"
 
-#include "printouts/ExplicacaoOrigem.h"
+#include "service/ExplicacaoOrigem.h"
 #include "printouts/LayoutComum.h"
 #include "report/ItemCampo.h"
 #include "report/ItemRotulo.h"

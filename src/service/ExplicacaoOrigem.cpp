@@ -1,4 +1,4 @@
-#include "printouts/ExplicacaoOrigem.h"
+#include "service/ExplicacaoOrigem.h"
 
 #include "generators/NomeOperacao.h"
 #include "base/Erro.h"

@@ -1,10 +1,10 @@
-#include "printouts/PacoteQuadros.h"
+#include "service/PacoteQuadros.h"
 
 #include "base/Erro.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 #include "report/DocumentoPdf.h"
 #include "report/LivroPlanilha.h"
 #include "report/Relatorio.h"

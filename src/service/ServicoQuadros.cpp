@@ -1,4 +1,4 @@
-#include "printouts/ServicoQuadros.h"
+#include "service/ServicoQuadros.h"
 
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"
