@@ -1,8 +1,10 @@
 # Each subsystem folder is reached through an include root of its own that holds only that folder
 # (build/inc/<folder>/<folder> -> the sources). A target sees the folders of what it links and no
 # other, so an include against the layering fails to build:
-#   host <- run <- report, generators <- printouts <- indices <- dialogs <- app;   cli beside app;
-#   host <- analytics <- dialogs.
+#   base <- files <- firebird, packets, handover <- suite;
+#   files <- table <- run <- generators, consultation;   table <- report;
+#   generators, report, suite <- printouts <- service <- indices <- dialogs <- app;   cli beside app;
+#   suite <- analytics <- dialogs.
 function(ensino_raiz_inclusao alvo pasta origem)
   set(raiz ${CMAKE_BINARY_DIR}/inc/${pasta})
   file(MAKE_DIRECTORY ${raiz})

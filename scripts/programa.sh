@@ -5,9 +5,10 @@
 # folder), so its caption shows the program file's date.
 #
 #   bash scripts/programa.sh [DEMO_FOLDER]      on this machine's display ($DISPLAY)
-#   ENSINO_XVFB=1 bash scripts/programa.sh ...  under Xvfb: runs the capture script (a Quadro 1 run,
-#                                               one picture per step in $ENSINO_CAPTURA, default
-#                                               DEMO_FOLDER/capturas) and ends
+#   ENSINO_XVFB=1 bash scripts/programa.sh ...  under Xvfb: the program driven by its capture script
+#                                               (tools/captura: a Quadro 1 run and more, one picture
+#                                               per step in $ENSINO_CAPTURA, default
+#                                               DEMO_FOLDER/capturas), which then ends
 #
 # The hand-over secrets: $ENSINO_HANDOVER_INI when set; otherwise a private file with fresh random
 # values is made in DEMO_FOLDER/.sessao for this run.
@@ -31,7 +32,9 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -O "$XDG_RUNTIME_DIR" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
 fi
 
-cp build/bin/EnsinoCorvex2022 "$pasta/"
+programa=EnsinoCorvex2022
+[ "${ENSINO_XVFB:-}" = 1 ] && programa=ensino-captura
+cp "build/bin/$programa" "$pasta/"
 usuario="Usuário Demonstração"
 saida_suite="$sessao/suite.log"
 build/bin/suite-standin --login DEMO --usuario "$usuario" --codigo 1 --uma-vez >"$saida_suite" 2>&1 &
@@ -45,7 +48,7 @@ done
 
 if [ "${ENSINO_XVFB:-}" = 1 ]; then
   export ENSINO_CAPTURA="${ENSINO_CAPTURA:-$pasta/capturas}"
-  xvfb-run -a -s "-screen 0 1366x768x24" "$pasta/EnsinoCorvex2022" ok "" "$usuario"
+  xvfb-run -a -s "-screen 0 1366x768x24" "$pasta/$programa" ok "" "$usuario"
 else
-  "$pasta/EnsinoCorvex2022" ok "" "$usuario"
+  "$pasta/$programa" ok "" "$usuario"
 fi

@@ -1,4 +1,4 @@
-#include "app/RoteiroCaptura.h"
+#include "RoteiroCaptura.h"
 
 #include "app/TFrmPrincipalEnsino.h"
 #include "app/PaginaVisualizada.h"

@@ -1,0 +1,43 @@
+#include "app/Programa.h"
+
+#include "analytics/TGoogleAnalyticsFactory.h"
+#include "app/AssinaturaNaTela.h"
+#include "app/EsperaNaTela.h"
+#include "app/MensagensCaixa.h"
+#include "app/TFrmPrincipalEnsino.h"
+#include "dialogs/MostraErro.h"
+#include "suite/Tdm.h"
+
+#include <QApplication>
+
+namespace ensino {
+
+int executaPrograma(QApplication &app, const AoMostrarPrincipal &aoMostrar)
+{
+    QApplication::setApplicationName(tituloAplicacao());
+    MensagensCaixa mensagens;
+    EsperaNaTela::instala();
+
+    Tdm dm(mensagens);
+    try {
+        if (!dm.DataModuleCreate(app.arguments().mid(1)))
+            return 1;
+    } catch (const std::exception &e) {
+        mostraErro(mensagens, e);
+        return 1;
+    }
+    TGoogleAnalyticsFactory::DefineSessao(dm.getVEXA_Login(), dm.CADCLI->CIDADE(), dm.CADCLI->Estado());
+
+    TFrmPrincipalEnsino principal(dm.Conexao, mensagens, app.arguments());
+    if (!principal.FormCreate())
+        return 1;
+    instalaAssinaturaNaTela(*principal.AcDefineAssina, mensagens);
+    principal.showMaximized();
+
+    std::unique_ptr<QObject> depois;
+    if (aoMostrar)
+        depois = aoMostrar(principal);
+    return app.exec();
+}
+
+} // namespace ensino
