@@ -21,6 +21,20 @@ function(ensino_raiz_inclusao alvo pasta origem)
   endif()
 endfunction()
 
+# Precompiled headers of a library: the standard and Qt Core headers nearly every source of the
+# module includes, and Qt Widgets' for the libraries of the desktop program. Parsing them is most of
+# the time a source takes to compile.
+set(ENSINO_PCH_NUCLEO <algorithm> <functional> <map> <memory> <optional> <vector>
+    <QByteArray> <QDate> <QDateTime> <QList> <QObject> <QString> <QStringList> <QVariant> <QVector>)
+set(ENSINO_PCH_JANELAS <QtWidgets>)
+function(ensino_cabecalhos_precompilados alvo)
+  set(cabecalhos ${ENSINO_PCH_NUCLEO})
+  if("Qt6::Widgets" IN_LIST ARGN)
+    list(APPEND cabecalhos ${ENSINO_PCH_JANELAS})
+  endif()
+  target_precompile_headers(${alvo} PRIVATE ${cabecalhos})
+endfunction()
+
 # One static library per subsystem folder under src/; every .cpp of the folder belongs to it.
 function(ensino_biblioteca nome pasta)
   file(GLOB todos CONFIGURE_DEPENDS ${pasta}/*.cpp ${pasta}/*.h ${pasta}/*.qrc)
@@ -29,6 +43,7 @@ function(ensino_biblioteca nome pasta)
   if(fontes)
     add_library(${nome} STATIC ${todos})
     target_link_libraries(${nome} PUBLIC ${ARGN})
+    ensino_cabecalhos_precompilados(${nome} ${ARGN})
   else()
     add_library(${nome} INTERFACE)
     target_link_libraries(${nome} INTERFACE ${ARGN})
