@@ -1,13 +1,15 @@
 #pragma once
 // The signature step's talk with the user on the desktop (printouts/InteracaoAssinatura.h): the
-// question "Definir Assinaturas?" (Yes runs the main window's action AcDefineAssina, the signature
-// dialog) and the step's messages as message boxes.
-class QAction;
+// question "Definir Assinaturas?" (Yes runs `defineAssinaturas`, the signature dialog) and the
+// step's messages as message boxes. On the window thread.
+#include "printouts/InteracaoAssinatura.h"
+
+#include <functional>
 
 namespace ensino {
 
 class Mensagens;
 
-void instalaAssinaturaNaTela(QAction &AcDefineAssina, Mensagens &mensagens);
+InteracaoAssinatura assinaturaNaTela(std::function<void()> defineAssinaturas, Mensagens &mensagens);
 
 } // namespace ensino

@@ -1,8 +1,6 @@
 #include "app/Programa.h"
 
 #include "analytics/TGoogleAnalyticsFactory.h"
-#include "app/AssinaturaNaTela.h"
-#include "app/EsperaNaTela.h"
 #include "app/MensagensCaixa.h"
 #include "app/TFrmPrincipalEnsino.h"
 #include "dialogs/MostraErro.h"
@@ -16,7 +14,6 @@ int executaPrograma(QApplication &app, const AoMostrarPrincipal &aoMostrar)
 {
     QApplication::setApplicationName(tituloAplicacao());
     MensagensCaixa mensagens;
-    EsperaNaTela::instala();
 
     Tdm dm(mensagens);
     try {
@@ -31,7 +28,6 @@ int executaPrograma(QApplication &app, const AoMostrarPrincipal &aoMostrar)
     TFrmPrincipalEnsino principal(dm.Conexao, mensagens, app.arguments());
     if (!principal.FormCreate())
         return 1;
-    instalaAssinaturaNaTela(*principal.AcDefineAssina, mensagens);
     principal.showMaximized();
 
     std::unique_ptr<QObject> depois;

@@ -1,12 +1,14 @@
 #include "app/TFrmPrincipalEnsino.h"
 
 #include "app/TFocusColorizer.h"
+#include "dialogs/EsperaDoTrabalho.h"
 #include "dialogs/MostraErro.h"
 #include "dialogs/TFDefineAssina.h"
 #include "dialogs/TFrmConsultaContas.h"
 #include "dialogs/TFrmIndicesEducacao.h"
 #include "dialogs/TFrmImprime.h"
 #include "dialogs/TfrmParamentros.h"
+#include "firebird/FbConexao.h"
 #include "suite/ConfiguracaoSuite.h"
 #include "base/FormatoBrasil.h"
 #include "base/Funcoes.h"
@@ -69,7 +71,7 @@ QString TFrmPrincipalEnsino::nomeExecutavel()
 TFrmPrincipalEnsino::TFrmPrincipalEnsino(fb::Conexao &conexao, Mensagens &mensagens, QStringList argumentos,
                                          QWidget *parent)
     : QMainWindow(parent), mdi(new QMdiArea), m_conexao(conexao), m_mensagens(mensagens),
-      m_argumentos(std::move(argumentos)), m_saida(mensagens, conexao)
+      m_argumentos(std::move(argumentos)), m_saida(mensagens, conexao, [this] { AcDefineAssina->trigger(); })
 {
     setObjectName(QStringLiteral("TFrmPrincipalEnsino"));
     setWindowTitle(captionDesenho());
@@ -240,16 +242,14 @@ TFrmImprime *TFrmPrincipalEnsino::listaQuadros() const
 
 void TFrmPrincipalEnsino::DemonstrativosClick()
 {
-    try {
-        servico::preparaExercicio(m_conexao);
-    } catch (const std::exception &e) {
-        mostraErro(m_mensagens, e);
+    // the account repair writes the journal: on the main connection's parameters, off the window thread
+    if (!executaEmSegundoPlano(this, m_mensagens, m_conexao.parametros(), QStringLiteral("Conferindo as contas do diário..."),
+                               [](fb::Conexao &conexao, TrabalhoEmSegundoPlano &) { servico::preparaExercicio(conexao); }))
         return;
-    }
     if (QMdiSubWindow *ativa = mdi->activeSubWindow(); ativa && ativa->isVisible())
         ativa->close();
 
-    auto *lista = new TFrmImprime(m_conexao, m_mensagens, &m_saida);
+    auto *lista = new TFrmImprime(m_conexao, m_mensagens, m_saida);
     setUpdatesEnabled(false);
     QMdiSubWindow *sub = mdi->addSubWindow(lista, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);

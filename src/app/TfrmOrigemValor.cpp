@@ -1,6 +1,7 @@
 #include "app/TfrmOrigemValor.h"
 
 #include "app/TfrmVisualizacao.h"
+#include "dialogs/EsperaDoTrabalho.h"
 #include "dialogs/MostraErro.h"
 #include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
@@ -8,9 +9,9 @@
 #include "base/Mensagens.h"
 #include "service/RelatorioOrigem.h"
 #include "files/DestinoSaida.h"
-#include "run/JanelaEspera.h"
 
 #include <QDir>
+#include <optional>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -93,17 +94,13 @@ TfrmOrigemValor::TfrmOrigemValor(fb::Conexao &conexao, ExplicacaoOrigem explicac
 
 void TfrmOrigemValor::abre(fb::Conexao &conexao, const OrigemPtr &assunto, Mensagens &mensagens, QWidget *pai)
 {
-    try {
-        std::unique_ptr<ExplicacaoOrigem> explicacao;
-        {
-            const auto espera = mostraEspera();
-            explicacao = std::make_unique<ExplicacaoOrigem>(conexao, assunto);
-        }
-        TfrmOrigemValor janela(conexao, std::move(*explicacao), mensagens, pai);
-        janela.exec();
-    } catch (const std::exception &e) {
-        mostraErro(mensagens, e);
-    }
+    // the entries are read on a thread of their own, on a connection like the main one
+    std::optional<ExplicacaoOrigem> explicacao;
+    if (!executaEmSegundoPlano(pai, mensagens, conexao.parametros(), QStringLiteral("Lendo os lançamentos do valor..."),
+                               [&](fb::Conexao &c, TrabalhoEmSegundoPlano &) { explicacao.emplace(c, assunto); }))
+        return;
+    TfrmOrigemValor janela(conexao, std::move(*explicacao), mensagens, pai);
+    janela.exec();
 }
 
 // The lines at each depth hang under the last line one level up.

@@ -17,4 +17,11 @@ private:
     std::string m_utf8;
 };
 
+// What the user reads of an exception: the message of an Erro, the text of any other.
+inline QString textoDoErro(const std::exception &erro)
+{
+    const auto *nosso = dynamic_cast<const Erro *>(&erro);
+    return nosso ? nosso->mensagem() : QString::fromUtf8(erro.what());
+}
+
 } // namespace ensino

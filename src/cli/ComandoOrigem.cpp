@@ -103,8 +103,7 @@ int comandoOrigem(const QStringList &argumentos)
         verificaDestinoSaida(o.csv, TipoSaida::PlanilhaCsv, conexao.parametros().banco, caminhoIniSuite());
     servico::preparaExercicio(conexao);
     const DescricaoQuadro &quadro = quadros()[indice];
-    std::unique_ptr<ModuloRelatorio> modulo =
-        servico::abreModulo(indice, conexao.parametros().banco, servico::leSessao(conexao));
+    std::unique_ptr<ModuloRelatorio> modulo = servico::abreModulo(indice, servico::leSessao(conexao));
     if (!modulo) {
         QTextStream(stderr) << QStringLiteral("O %1 ainda não está disponível nesta versão.\n").arg(quadro.barraTitulo);
         return 2;
@@ -112,7 +111,9 @@ int comandoOrigem(const QStringList &argumentos)
     modulo->grUnidIndex = o.unidade;
     QElapsedTimer relogio;
     relogio.start();
-    modulo->imprime(o.de, o.ate, de, ate, false);
+    fb::Conexao execucao;
+    execucao.conecta(servico::parametrosDaExecucao(conexao.parametros().banco));
+    modulo->imprime(execucao, o.de, o.ate, de, ate, false);
     saida << QStringLiteral("%1 gerado em %2 s\n").arg(quadro.barraTitulo, brasil::numero(relogio.nsecsElapsed() / 1e9, 2));
 
     const CelulaDoQuadro celula = localizaCelula(modulo->tabelas(), o.linha, o.coluna);
@@ -122,15 +123,15 @@ int comandoOrigem(const QStringList &argumentos)
 
     std::optional<Varredura> varredura;
     if (o.tempo)
-        varredura = varreDiario(modulo->conexao());
+        varredura = varreDiario(execucao);
     relogio.restart();
     std::optional<ExplicacaoOrigem> explicacao;
-    explicacao.emplace(modulo->conexao(), assunto);
+    explicacao.emplace(execucao, assunto);
     for (int n : caminho) {
         assunto = explicacao->abre(n);
         if (!assunto)
             throw Erro(QStringLiteral("A origem de \"%1\" não tem a linha %2.").arg(explicacao->titulo()).arg(n));
-        explicacao.emplace(modulo->conexao(), assunto);
+        explicacao.emplace(execucao, assunto);
     }
     const double segundos = relogio.nsecsElapsed() / 1e9;
 

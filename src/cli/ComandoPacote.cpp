@@ -72,19 +72,21 @@ int comandoPacote(const QStringList &argumentos)
     verificaDestinoSaida(pdf, TipoSaida::Pdf, banco, caminhoIniSuite());
     if (!xlsx.isEmpty())
         verificaDestinoSaida(xlsx, TipoSaida::Planilha, banco, caminhoIniSuite());
-    PacoteQuadros pacote(indices, banco, servico::leSessao(conexao));
+    PacoteQuadros pacote(indices, servico::leSessao(conexao));
     for (const QString &arquivo : {pdf, xlsx})
         if (!arquivo.isEmpty())
             criaPastaDe(arquivo);
     // Never asks about signatures: what prints without them is said on the error output.
-    defineInteracaoAssinatura({{}, [](const QString &texto) { QTextStream(stderr) << texto << '\n'; }});
+    const InteracaoAssinatura assinatura{{}, [](const QString &texto) { QTextStream(stderr) << texto << '\n'; }};
 
     PacoteQuadros::Progresso progresso;
     if (::isatty(STDERR_FILENO))
         progresso = [](const QString &texto) { QTextStream(stderr) << texto << '\n'; };
     QElapsedTimer relogio;
     relogio.start();
-    pacote.executa(de, ate, inicio, fim, unidade, progresso);
+    fb::Conexao execucao; // every statement of the package reads through it, in one snapshot
+    execucao.conecta(servico::parametrosDaExecucao(banco));
+    pacote.executa(execucao, de, ate, inicio, fim, unidade, progresso, assinatura);
     pacote.gravaPdf(pdf);
     const int folhas = xlsx.isEmpty() ? 0 : pacote.gravaPlanilha(xlsx);
     saida << QStringLiteral("Pacote de %1 quadro(s) gerado em %2 s; PDF com %3 página(s): %4\n")

@@ -74,8 +74,7 @@ int comandoQuadro(const QStringList &argumentos)
     preparaExercicio(conexao, saida);
 
     const DescricaoQuadro &quadro = quadros()[o.indice];
-    std::unique_ptr<ModuloRelatorio> modulo =
-        servico::abreModulo(o.indice, conexao.parametros().banco, servico::leSessao(conexao));
+    std::unique_ptr<ModuloRelatorio> modulo = servico::abreModulo(o.indice, servico::leSessao(conexao));
     if (!modulo) {
         QTextStream(stderr) << QStringLiteral("O %1 ainda não está disponível nesta versão.\n").arg(quadro.barraTitulo);
         return 2;
@@ -95,14 +94,16 @@ int comandoQuadro(const QStringList &argumentos)
         modulo->defineSaida(&arquivos);
     modulo->grUnidIndex = o.unidade;
     // Never asks about signatures: what prints without them is said on the error output.
-    defineInteracaoAssinatura({{}, [](const QString &texto) { QTextStream(stderr) << texto << '\n'; }});
+    const InteracaoAssinatura assinatura{{}, [](const QString &texto) { QTextStream(stderr) << texto << '\n'; }};
 
+    fb::Conexao execucao;
+    execucao.conecta(servico::parametrosDaExecucao(conexao.parametros().banco));
     std::optional<PerfilExecucao> perfil;
     if (o.perfil)
-        perfil.emplace(modulo->conexao());
+        perfil.emplace(execucao);
     QElapsedTimer relogio;
     relogio.start();
-    modulo->imprime(o.de, o.ate, de, ate, true);
+    modulo->imprime(execucao, o.de, o.ate, de, ate, true, assinatura);
     const double segundos = relogio.nsecsElapsed() / 1e9;
     saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, brasil::numero(segundos, 2));
     if (!o.pdf.isEmpty())

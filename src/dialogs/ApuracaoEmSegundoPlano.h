@@ -1,14 +1,14 @@
 #pragma once
-// The indices computed on a thread of their own, with a connection of their own to the year's
-// database (a connection serves one thread), while the window stays responsive. Every point, the
-// end, a failure or the cancel arrive as signals on the thread that created the object.
-// `interrompe` stops the computation at once: the statement running is stopped by the engine.
-#include "indices/Interrupcao.h"
+// The indices computed on a thread of their own (TrabalhoEmSegundoPlano.h), with a connection of
+// their own to the year's database, while the window stays responsive. Every point, the end, a
+// failure or the cancel arrive as signals on the thread that created the object. `interrompe` stops
+// the computation at once: the statement running is stopped by the engine.
 #include "indices/PontoIndices.h"
 #include "service/ServicoQuadros.h"
+#include "service/TrabalhoEmSegundoPlano.h"
 
 #include <QObject>
-#include <thread>
+#include <optional>
 
 namespace ensino {
 
@@ -21,7 +21,7 @@ public:
     // Stops the computation and waits for its thread.
     ~ApuracaoEmSegundoPlano() override;
 
-    void interrompe() { m_interrupcao.interrompe(); }
+    void interrompe() { m_trabalho->interrompe(); }
 
 Q_SIGNALS:
     void ponto(const ensino::PontoIndices &ponto, int feitos, int total);
@@ -31,12 +31,7 @@ Q_SIGNALS:
     void encerrada(); // after any of the three above
 
 private:
-    void executa(const QString &banco, const servico::Sessao &sessao, const QVector<QDate> &datas);
-    // Runs `sinal` on the object's own thread.
-    void avisa(std::function<void()> sinal);
-
-    Interrupcao m_interrupcao;
-    std::thread m_thread;
+    std::optional<TrabalhoEmSegundoPlano> m_trabalho;
 };
 
 } // namespace ensino

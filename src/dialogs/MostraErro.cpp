@@ -15,9 +15,7 @@ QString tituloAplicacao()
 
 void mostraErro(Mensagens &mensagens, const std::exception &erro)
 {
-    const auto *nosso = dynamic_cast<const Erro *>(&erro);
-    const QString texto = nosso ? nosso->mensagem() : QString::fromUtf8(erro.what());
-    mensagens.aviso(tituloAplicacao(), texto, IconeMensagem::Erro);
+    mensagens.aviso(tituloAplicacao(), textoDoErro(erro), IconeMensagem::Erro);
 }
 
 void preparaOuFecha(QDialog &dialogo, Mensagens &mensagens, const std::function<void()> &prepara)

@@ -1,5 +1,6 @@
 #include "dialogs/PacoteNaTela.h"
 
+#include "dialogs/EsperaDoTrabalho.h"
 #include "dialogs/MostraErro.h"
 #include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace ensino {
 
@@ -26,29 +28,44 @@ QString nomeDoPacote(const QDate &inicio, const QDate &fim)
         .arg(inicio.toString(QStringLiteral("dd-MM-yyyy")), fim.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-bool executaPacote(fb::Conexao &conexao, Mensagens &mensagens, const PedidoPacote &pedido)
+bool executaPacote(QWidget *dono, fb::Conexao &conexao, Mensagens &mensagens, const InteracaoAssinatura &assinatura,
+                   const PedidoPacote &pedido)
 {
+    std::optional<PacoteQuadros> pacote;
+    const QString banco = conexao.parametros().banco;
+    const QString planilha = pedido.comPlanilha ? planilhaDoPacote(pedido.pdf) : QString();
     try {
-        const QString banco = conexao.parametros().banco;
-        const QString planilha = pedido.comPlanilha ? planilhaDoPacote(pedido.pdf) : QString();
         verificaDestinoSaida(pedido.pdf, TipoSaida::Pdf, banco, caminhoIniSuite());
         if (!planilha.isEmpty())
             verificaDestinoSaida(planilha, TipoSaida::Planilha, banco, caminhoIniSuite());
-        PacoteQuadros pacote(pedido.indices, banco, servico::leSessao(conexao));
-        pacote.executa(pedido.dataIniText, pedido.dataFimText, pedido.dataIni, pedido.dataFim, pedido.grUnidIndex);
-        pacote.gravaPdf(pedido.pdf);
-        QString texto = QStringLiteral("%1 quadro(s) gravado(s) em um PDF com %2 página(s):\n%3")
-                            .arg(brasil::inteiro(pacote.total()), brasil::inteiro(pacote.paginas()), pedido.pdf);
-        if (!planilha.isEmpty()) {
-            const int folhas = pacote.gravaPlanilha(planilha);
-            texto += QStringLiteral("\n\nPlanilha com %1 folha(s):\n%2").arg(brasil::inteiro(folhas), planilha);
-        }
-        mensagens.aviso(QStringLiteral("Pacote de Quadros"), texto, IconeMensagem::Informacao);
-        return true;
+        pacote.emplace(pedido.indices, servico::leSessao(conexao));
     } catch (const std::exception &e) {
         mostraErro(mensagens, e);
         return false;
     }
+    int folhas = 0;
+    const bool concluido = executaEmSegundoPlano(
+        dono, mensagens, servico::parametrosDaExecucao(banco), QStringLiteral("Gerando o pacote de quadros"),
+        [&](fb::Conexao &c, TrabalhoEmSegundoPlano &t) {
+            pacote->executa(c, pedido.dataIniText, pedido.dataFimText, pedido.dataIni, pedido.dataFim,
+                            pedido.grUnidIndex, [&t](const QString &texto) { t.informa(texto); },
+                            interacaoDoTrabalho(assinatura, t));
+            t.interrupcao().exigeContinuar(); // nothing is written once cancelled
+            t.informa(QStringLiteral("Gravando o PDF..."));
+            pacote->gravaPdf(pedido.pdf);
+            if (!planilha.isEmpty()) {
+                t.informa(QStringLiteral("Gravando a planilha..."));
+                folhas = pacote->gravaPlanilha(planilha);
+            }
+        });
+    if (!concluido)
+        return false;
+    QString texto = QStringLiteral("%1 quadro(s) gravado(s) em um PDF com %2 página(s):\n%3")
+                        .arg(brasil::inteiro(pacote->total()), brasil::inteiro(pacote->paginas()), pedido.pdf);
+    if (!planilha.isEmpty())
+        texto += QStringLiteral("\n\nPlanilha com %1 folha(s):\n%2").arg(brasil::inteiro(folhas), planilha);
+    mensagens.aviso(QStringLiteral("Pacote de Quadros"), texto, IconeMensagem::Informacao);
+    return true;
 }
 
 } // namespace ensino

@@ -5,7 +5,8 @@
 #include "dialogs/TDateEditBox.h"
 #include "base/Mensagens.h"
 #include "base/FormatoBrasil.h"
-#include "run/JanelaEspera.h"
+#include "dialogs/EsperaDoTrabalho.h"
+#include "firebird/FbConexao.h"
 #include "consultation/PlanilhaConsulta.h"
 
 #include <QAction>
@@ -228,21 +229,16 @@ void TFrmConsultaContas::PesquisaClick()
         campo(e.campo())->setFocus();
         return;
     }
-    try {
-        ResultadoConsulta r;
-        {
-            const auto espera = mostraEspera();
-            r = pesquisaContas(m_conexao, f);
-        }
-        modelo->defineResultado(std::move(r));
-    } catch (const std::exception &e) {
+    ResultadoConsulta r;
+    if (!executaEmSegundoPlano(this, m_mensagens, m_conexao.parametros(), QStringLiteral("Pesquisando o diário..."),
+                               [&](fb::Conexao &c, TrabalhoEmSegundoPlano &) { r = pesquisaContas(c, f); })) {
         modelo->defineResultado({});
         lbTotal->clear();
         lbRegistros->setText(semRegistros);
         btnExportar->setEnabled(false);
-        mostraErro(m_mensagens, e);
         return;
     }
+    modelo->defineResultado(std::move(r));
     mostraResultado();
     grid->setFocus();
 }

@@ -17,8 +17,8 @@
 
 namespace ensino {
 
-TFrmImprime::TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelatorio *saida, QWidget *parent)
-    : QWidget(parent), ListView1(new QTreeWidget), m_conexao(conexao), m_mensagens(mensagens), m_saida(saida)
+TFrmImprime::TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, TelaDaExecucao &tela, QWidget *parent)
+    : QWidget(parent), ListView1(new QTreeWidget), m_conexao(conexao), m_mensagens(mensagens), m_tela(tela)
 {
     setObjectName(QStringLiteral("TFrmImprime"));
     setWindowTitle(QStringLiteral("Relação de Quadros do Ensino"));
@@ -119,7 +119,7 @@ void TFrmImprime::GerarPacoteClick()
 void TFrmImprime::abreDialogo(const QList<int> &pacote, int tag)
 {
     delete m_dialogo;
-    m_dialogo = new TFrmQuadroGeral(m_conexao, m_mensagens, m_saida, this);
+    m_dialogo = new TFrmQuadroGeral(m_conexao, m_mensagens, m_tela, this);
     const auto depois = qScopeGuard([this] {
         for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
             ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);

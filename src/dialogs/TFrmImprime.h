@@ -15,13 +15,13 @@ namespace fb {
 class Conexao;
 }
 class Mensagens;
-class SaidaRelatorio;
+class TelaDaExecucao;
 class TFrmQuadroGeral;
 
 class TFrmImprime : public QWidget {
     Q_OBJECT
 public:
-    TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelatorio *saida, QWidget *parent = nullptr);
+    TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, TelaDaExecucao &tela, QWidget *parent = nullptr);
     ~TFrmImprime() override;
 
     QTreeWidget *ListView1;
@@ -43,7 +43,7 @@ private:
 
     fb::Conexao &m_conexao;
     Mensagens &m_mensagens;
-    SaidaRelatorio *m_saida;
+    TelaDaExecucao &m_tela;
     QPointer<TFrmQuadroGeral> m_dialogo;
     QList<int> m_marcadosAoPressionar; // the checked rows when the mouse went down on the list
 };

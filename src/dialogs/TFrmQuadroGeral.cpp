@@ -1,5 +1,6 @@
 #include "dialogs/TFrmQuadroGeral.h"
 
+#include "dialogs/EsperaDoTrabalho.h"
 #include "dialogs/MostraAjuda.h"
 #include "dialogs/MostraErro.h"
 #include "dialogs/PacoteNaTela.h"
@@ -10,6 +11,8 @@
 #include "base/Mensagens.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
+#include "printouts/SaidaRelatorio.h"
+#include "dialogs/TelaDaExecucao.h"
 #include "service/ServicoQuadros.h"
 
 #include <QButtonGroup>
@@ -56,13 +59,13 @@ QSize tamanhoDosTitulos(const QFont &fonte)
 
 } // namespace
 
-TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelatorio *saida, QWidget *parent)
+TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, TelaDaExecucao &tela, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       lbTitulo(new QLabel), cbMesRef(new QComboBox), evDataIni(TDateEditBox::comCalendario()), evDataFim(TDateEditBox::comCalendario()),
       grUnid(new QButtonGroup(this)), ckNovoLayout(new QCheckBox(QStringLiteral("Imprimir utilizando o novo Layout do dia: 17/05/2023"))),
       ckPlanilha(new QCheckBox(QStringLiteral("Gravar também a planilha do Excel (.xlsx)"))),
       btnAjuda(new QPushButton(QStringLiteral("Ajuda"))), BtnImprimir(new QPushButton(QStringLiteral("&Imprimir"))),
-      btnSair(new QPushButton(QStringLiteral("Sair"))), m_conexao(conexao), m_mensagens(mensagens), m_saida(saida)
+      btnSair(new QPushButton(QStringLiteral("Sair"))), m_conexao(conexao), m_mensagens(mensagens), m_tela(tela)
 {
     setObjectName(QStringLiteral("TFrmQuadroGeral"));
     lbTitulo->setAlignment(Qt::AlignCenter);
@@ -166,9 +169,7 @@ void TFrmQuadroGeral::FormShow()
     lbTitulo->setText(textoDoTitulo(quadro));
     setWindowTitle(quadro.barraTitulo);
     m_topicoAjuda = quadro.topicoAjuda;
-    m_modulo = servico::abreModulo(m_tag, m_conexao.parametros().banco, sessao);
-    if (m_modulo)
-        m_modulo->defineSaida(m_saida);
+    m_modulo = servico::abreModulo(m_tag, sessao);
 }
 
 void TFrmQuadroGeral::cbMesRefChange(int indice)
@@ -204,11 +205,19 @@ void TFrmQuadroGeral::BtnImprimirClick()
         return;
     }
     m_modulo->grUnidIndex = grUnidIndex();
-    try {
-        m_modulo->imprime(evDataIni->DateText(), evDataFim->DateText(), evDataIni->Date(), evDataFim->Date(), true);
-    } catch (const std::exception &e) {
-        mostraErro(m_mensagens, e);
-    }
+    SaidaPreparada saida;
+    m_modulo->defineSaida(&saida);
+    const QString iniTexto = evDataIni->DateText(), fimTexto = evDataFim->DateText();
+    const QDate ini = evDataIni->Date(), fim = evDataFim->Date();
+    const InteracaoAssinatura naTela = m_tela.assinatura();
+    const bool concluido = executaEmSegundoPlano(
+        this, m_mensagens, servico::parametrosDaExecucao(m_conexao.parametros().banco),
+        QStringLiteral("Gerando ") + quadros().at(m_tag).barraTitulo, [&](fb::Conexao &conexao, TrabalhoEmSegundoPlano &t) {
+            m_modulo->imprime(conexao, iniTexto, fimTexto, ini, fim, true, interacaoDoTrabalho(naTela, t));
+        });
+    m_modulo->defineSaida(nullptr);
+    if (concluido)
+        m_tela.mostra(std::move(saida.preparado));
 }
 
 void TFrmQuadroGeral::imprimePacote()
@@ -219,7 +228,7 @@ void TFrmQuadroGeral::imprimePacote()
                                                      QStringLiteral("Arquivo PDF (*.pdf)"));
     if (pdf.isEmpty())
         return;
-    executaPacote(m_conexao, m_mensagens,
+    executaPacote(this, m_conexao, m_mensagens, m_tela.assinatura(),
                   {m_pacote, evDataIni->DateText(), evDataFim->DateText(), evDataIni->Date(), evDataFim->Date(),
                    grUnidIndex(), pdf, ckPlanilha->isChecked()});
 }

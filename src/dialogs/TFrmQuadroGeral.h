@@ -1,6 +1,7 @@
 #pragma once
 // The run dialog of one statement: the period (a quarter of the financial year, or two dates), the
-// unit of the figures, and "&Imprimir", which hands them to the statement's report module. It stays
+// unit of the figures, and "&Imprimir", which runs the statement's report module on a thread of its
+// own (the wait window's "Cancelar" stops it) and shows the finished report in the preview. It stays
 // open for further runs; its report module lives as long as it does. For several statements checked
 // in the list it runs their package instead (PacoteNaTela.h): "&Imprimir" asks where the PDF goes.
 #include <QDialog>
@@ -20,15 +21,15 @@ class Conexao;
 }
 class Mensagens;
 class ModuloRelatorio;
-class SaidaRelatorio;
 class TDateEditBox;
+class TelaDaExecucao;
 
 class TFrmQuadroGeral : public QDialog {
     Q_OBJECT
 public:
-    // `conexao`: the main connection (entity record, database text); `saida`: where the reports go
-    // (the preview).
-    TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, SaidaRelatorio *saida, QWidget *parent = nullptr);
+    // `conexao`: the main connection (entity record, database text); `tela`: where the finished
+    // reports go (the preview) and who answers the signature step.
+    TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, TelaDaExecucao &tela, QWidget *parent = nullptr);
     ~TFrmQuadroGeral() override;
 
     // The statement number, 0 to 8 (the position in the statement list).
@@ -65,7 +66,7 @@ private:
 
     fb::Conexao &m_conexao;
     Mensagens &m_mensagens;
-    SaidaRelatorio *m_saida;
+    TelaDaExecucao &m_tela;
     int m_tag = 0;
     QList<int> m_pacote;
     int m_exercicio = 0;

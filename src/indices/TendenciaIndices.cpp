@@ -3,8 +3,8 @@
 #include "base/Erro.h"
 #include "base/FormatoBrasil.h"
 #include "indices/ApuracaoIndices.h"
-#include "indices/ApuracaoInterrompida.h"
-#include "indices/Interrupcao.h"
+#include "run/ExecucaoInterrompida.h"
+#include "run/Interrupcao.h"
 #include "service/ServicoQuadros.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
@@ -65,12 +65,12 @@ QVector<PontoIndices> apuraTendencia(fb::Conexao &conexao, const servico::Sessao
             if (aviso)
                 aviso(pontos.last(), int(pontos.size()), int(ordem.size()));
         }
-    } catch (const ApuracaoInterrompida &) {
+    } catch (const ExecucaoInterrompida &) {
         throw;
     } catch (const Erro &) {
         // a statement the cancel stopped fails like any other: the cancel is what happened
         if (interrupcao && interrupcao->pedida())
-            throw ApuracaoInterrompida();
+            throw ExecucaoInterrompida();
         throw;
     }
     std::sort(pontos.begin(), pontos.end(), [](const PontoIndices &a, const PontoIndices &b) { return a.data < b.data; });

@@ -26,7 +26,7 @@ using AvisoPonto = std::function<void(const PontoIndices &ponto, int feitos, int
 // The indices at each of `datas` (in order) on `conexao`, which must have no transaction. The
 // last date is computed first (it is the panel), then the others from the first. Raises Erro when
 // a date is outside the session's year or the journal does not reach the last date, and
-// ApuracaoInterrompida when `interrupcao` is asked to stop. Returns the points in date order.
+// ExecucaoInterrompida when `interrupcao` is asked to stop. Returns the points in date order.
 QVector<PontoIndices> apuraTendencia(fb::Conexao &conexao, const servico::Sessao &sessao, const QVector<QDate> &datas,
                                      const AvisoPonto &aviso = {}, Interrupcao *interrupcao = nullptr);
 

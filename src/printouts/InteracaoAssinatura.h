@@ -1,9 +1,9 @@
 #pragma once
-// What the signature step of a report start (PassoAssinatura.h) says to the user, installed by
-// the program that prints. The desktop program installs both: the question for an entity without
-// signatures (Yes opens the signature dialog) and the messages, as message boxes. The command line
-// installs only the messages, which go to its error output. With nothing installed the step never
-// asks and says nothing.
+// What the signature step of a report start (PassoAssinatura.h) says to the user, handed to every
+// run by the program that prints. The desktop program gives both: the question for an entity
+// without signatures (Yes opens the signature dialog) and the messages, as message boxes. The
+// command line gives only the messages, which go to its error output. With nothing given the step
+// never asks and says nothing.
 #include <QString>
 #include <functional>
 
@@ -16,8 +16,5 @@ struct InteracaoAssinatura {
     // A message about the signatures that does not stop the report.
     std::function<void(const QString &texto)> avisa;
 };
-
-void defineInteracaoAssinatura(InteracaoAssinatura interacao);
-const InteracaoAssinatura &interacaoAssinatura();
 
 } // namespace ensino

@@ -1,31 +1,17 @@
 #include "printouts/ModuloRelatorio.h"
 
-#include "suite/ConfiguracaoSuite.h"
-#include "firebird/FbConsulta.h"
+#include "base/Erro.h"
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/PassoAssinatura.h"
 #include "printouts/SaidaRelatorio.h"
 #include "report/ItemRotulo.h"
-#include "run/JanelaEspera.h"
 #include "run/Leitura.h"
 #include "table/TabelaLinhas.h"
 #include "run/VerificaDiario.h"
 
 namespace ensino {
 
-ModuloRelatorio::ModuloRelatorio(const QString &strConn)
-{
-    // The fixed parameters of the suite's connection, with CHAR values trimmed. The character set
-    // is WIN1252 like the main connection: never NONE.
-    fb::ParametrosConexao p = parametrosFixos();
-    p.banco = strConn;
-    p.aparaChar = true;
-    _Conn.conecta(p);
-    auto q = _Conn.consulta(QStringLiteral("select empresa from cadcli"));
-    if (q.proxima())
-        m_empresa = q.texto(QStringLiteral("Empresa"));
-    m_relatorio.antesDeGerar([this] { RelatorioBeforePrint(); });
-}
+ModuloRelatorio::ModuloRelatorio() = default;
 
 ModuloRelatorio::~ModuloRelatorio() = default;
 
@@ -47,19 +33,13 @@ void ModuloRelatorio::montaAssinaturas(double topo, double esquerda, double cent
                      layout::assinatura(sumario, direita, topo)};
 }
 
-void ModuloRelatorio::RelatorioBeforePrint()
+void ModuloRelatorio::confereDiario(fb::Conexao &conexao, const QDate &dataFimDate)
 {
-    m_unidade->defineTexto(grUnidIndex != 0 ? QStringLiteral("R$ 1000") : QStringLiteral("R$ 1"));
-    passoAssinatura(_Conn, m_empresa, m_assinaturas);
-}
-
-void ModuloRelatorio::confereDiario(const QDate &dataFimDate)
-{
-    const QString falha = mensagemDiarioIncompleto(_Conn, dataFimDate);
+    const QString falha = mensagemDiarioIncompleto(conexao, dataFimDate);
     if (!falha.isEmpty())
         throw Erro(falha);
-    if (perfil().normalizaRectab)
-        normalizaRectab(_Conn);
+    if (normalizaCodigosReceita())
+        normalizaRectab(conexao);
 }
 
 ParametrosExecucao ModuloRelatorio::parametros(const QDate &dataIniDate, const QDate &dataFimDate) const
@@ -80,36 +60,28 @@ void ModuloRelatorio::definePeriodo(const QString &dataIniText, const QString &d
     m_entidade.ppPeriodo->defineTexto(QStringLiteral("Período: ") + dataIniText + QStringLiteral("  até  ") + dataFimText);
 }
 
-void ModuloRelatorio::imprimeRelatorio()
+void ModuloRelatorio::imprimeRelatorio(fb::Conexao &conexao, const InteracaoAssinatura &interacao)
 {
     if (!m_saida)
         return;
-    m_entidade.preenche(EntidadeImpressa::le(_Conn));
+    m_entidade.preenche(EntidadeImpressa::le(conexao));
+    m_unidade->defineTexto(grUnidIndex != 0 ? QStringLiteral("R$ 1000") : QStringLiteral("R$ 1"));
+    passoAssinatura(conexao, m_empresa, m_assinaturas, interacao);
     m_saida->imprime(m_relatorio);
 }
 
-bool ModuloRelatorio::imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
-                              const QDate &dataFimDate, bool imprimir)
+bool ModuloRelatorio::imprime(fb::Conexao &conexao, const QString &dataIniText, const QString &dataFimText,
+                              const QDate &dataIniDate, const QDate &dataFimDate, bool imprimir,
+                              const InteracaoAssinatura &interacao)
 {
-    const MomentoEspera momento = perfil().espera;
-    std::unique_ptr<JanelaEspera> espera;
-    if (momento == MomentoEspera::AntesDaVerificacao)
-        espera = mostraEspera();
-    confereDiario(dataFimDate);
-    if (momento == MomentoEspera::AposVerificacao)
-        espera = mostraEspera();
-    const ParametrosExecucao p = parametros(dataIniDate, dataFimDate);
-    if (momento == MomentoEspera::AposParametros)
-        espera = mostraEspera();
+    confereDiario(conexao, dataFimDate);
     {
-        Leitura leitura(_Conn);
-        geraTabelas(leitura, p);
+        Leitura leitura(conexao);
+        geraTabelas(leitura, parametros(dataIniDate, dataFimDate));
     }
-    espera.reset();
-
     definePeriodo(dataIniText, dataFimText);
     if (imprimir)
-        imprimeRelatorio();
+        imprimeRelatorio(conexao, interacao);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Base of the report modules: one per printable statement, with its own connection to the year's
-// database, its row tables, its layout, and the run frame `imprime`.
-#include "firebird/FbConexao.h"
+// Base of the report modules: one per printable statement, with its row tables, its layout, and the
+// run frame `imprime`. A module owns no connection: the run that uses it hands it the connection
+// (and the reading) of that run, on whichever thread the run goes.
+#include "printouts/InteracaoAssinatura.h"
 #include "printouts/LayoutComum.h"
 #include "report/Relatorio.h"
 #include "run/ParametrosExecucao.h"
@@ -13,15 +14,16 @@
 
 namespace ensino {
 
+namespace fb {
+class Conexao;
+}
 class Leitura;
 class SaidaRelatorio;
 class TabelaLinhas;
 
 class ModuloRelatorio {
 public:
-    // Opens the module's own connection to `strConn` (the main connection's database text) and
-    // reads the company code.
-    explicit ModuloRelatorio(const QString &strConn);
+    ModuloRelatorio();
     virtual ~ModuloRelatorio();
     ModuloRelatorio(const ModuloRelatorio &) = delete;
     ModuloRelatorio &operator=(const ModuloRelatorio &) = delete;
@@ -29,32 +31,32 @@ public:
     int grUnidIndex = 0; // 0 = "R$1", any other = "R$1000"
     const QString &VEXA_EMPRESA() const { return m_empresa; }
 
-    // The session's settings every run of the module uses: the financial year of the entity
-    // record and the Quadro 2 forecast option.
+    // The session's settings every run of the module uses: the financial year and the company code
+    // of the entity record and the Quadro 2 forecast option.
+    void defineEmpresa(const QString &empresa) { m_empresa = empresa; }
     void defineExercicio(int ano) { m_exercicio = ano; }
     int exercicio() const { return m_exercicio; }
     void defineOpcaoQuadro2(const QString &tipo) { m_tipoQ2 = tipo; }
     const QString &opcaoQuadro2() const { return m_tipoQ2; }
-    // The module's own connection (the run's statements go through it).
-    fb::Conexao &conexao() { return _Conn; }
-
-    // The run: journal check, run parameters, generators, period label, and the report to the output
-    // when `imprimir`. Raises Erro with the system's message when the journal does not reach the
-    // period end.
-    bool imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
-                 const QDate &dataFimDate, bool imprimir);
+    // The run on `conexao`: journal check, run parameters, generators within one reading, period
+    // label, and the report to the output when `imprimir`. Raises Erro with the system's message when
+    // the journal does not reach the period end.
+    bool imprime(fb::Conexao &conexao, const QString &dataIniText, const QString &dataFimText,
+                 const QDate &dataIniDate, const QDate &dataFimDate, bool imprimir,
+                 const InteracaoAssinatura &interacao = {});
 
     // The steps of `imprime`, for a run of several modules within one reading (PacoteQuadros.h).
     // Before the reading: the journal check (raises Erro with its message) and what the statement
     // changes in the database first.
-    void confereDiario(const QDate &dataFimDate);
+    void confereDiario(fb::Conexao &conexao, const QDate &dataFimDate);
     // The run parameters of the period in the module's unit and session.
     ParametrosExecucao parametros(const QDate &dataIniDate, const QDate &dataFimDate) const;
     // Within the reading: the generators into the emptied row tables.
     void geraTabelas(Leitura &leitura, const ParametrosExecucao &p);
-    // After it: the period label, then the report to the output (with the entity's header).
+    // After it: the period label, then the report to the output, with the entity's header, the unit
+    // and the signature step read through `conexao`.
     void definePeriodo(const QString &dataIniText, const QString &dataFimText);
-    void imprimeRelatorio();
+    void imprimeRelatorio(fb::Conexao &conexao, const InteracaoAssinatura &interacao);
 
     void defineSaida(SaidaRelatorio *saida) { m_saida = saida; }
     Relatorio &relatorio() { return m_relatorio; }
@@ -67,12 +69,8 @@ public:
     virtual QList<TabelaLinhas *> tabelas() = 0;
 
 protected:
-    enum class MomentoEspera { AntesDaVerificacao, AposVerificacao, AposParametros };
-    struct Perfil {
-        MomentoEspera espera = MomentoEspera::AposParametros;
-        bool normalizaRectab = false;
-    };
-    virtual Perfil perfil() const { return {}; }
+    // True when the run first writes the revenue table's formatted codes (RECTAB.CODRENUMERO).
+    virtual bool normalizaCodigosReceita() const { return false; }
     // Runs the statement's generators into the module's tables, all reading one snapshot.
     virtual void gera(Leitura &leitura, const ParametrosExecucao &p) = 0;
 
@@ -81,12 +79,9 @@ protected:
     void montaRodape(const Margens &m, const QString &versao, double topoRegra);
     void montaAssinaturas(double topo, double esquerda, double centro, double direita);
 
-    fb::Conexao _Conn;
     Relatorio m_relatorio;
 
 private:
-    void RelatorioBeforePrint();
-
     QString m_empresa;
     int m_exercicio = 0;
     QString m_tipoQ2 = QStringLiteral("O");

@@ -13,10 +13,10 @@ namespace ensino {
 
 namespace {
 
-void avisa(const QString &texto)
+void avisa(const InteracaoAssinatura &interacao, const QString &texto)
 {
-    if (interacaoAssinatura().avisa)
-        interacaoAssinatura().avisa(texto);
+    if (interacao.avisa)
+        interacao.avisa(texto);
 }
 
 // The question asked when the entity (its code in decimal) has no signatures.
@@ -30,16 +30,17 @@ QString textoPerguntaAssinatura(const QString &codigo)
 // Loads the signature set for a printout of the entity CodEMP. True when the blocks are bound to
 // the set: `registro` then holds the entity's record, or nothing when the user chose to print
 // without it. Raises ErroPacote when the stored set cannot be read.
-bool VerificaAssinatura(fb::Conexao &conexao, const QString &CodEMP, std::optional<RegistroAssinatura> &registro)
+bool VerificaAssinatura(fb::Conexao &conexao, const QString &CodEMP, std::optional<RegistroAssinatura> &registro,
+                        const InteracaoAssinatura &interacao)
 {
     registro.reset();
-    ArmazemXml armazem(conexao, interacaoAssinatura().avisa);
+    ArmazemXml armazem(conexao, interacao.avisa);
     CdsAssinatura cds;
     cds.carrega(armazem);
-    const bool pergunta = bool(interacaoAssinatura().perguntaDefinir);
+    const bool pergunta = bool(interacao.perguntaDefinir);
     if (CodEMP.trimmed().isEmpty()) {
         if (!pergunta)
-            avisa(QStringLiteral("O cadastro da entidade (CADCLI) não informa o código da empresa: o relatório sai sem "
+            avisa(interacao, QStringLiteral("O cadastro da entidade (CADCLI) não informa o código da empresa: o relatório sai sem "
                                  "as assinaturas."));
         return false;
     }
@@ -48,8 +49,8 @@ bool VerificaAssinatura(fb::Conexao &conexao, const QString &CodEMP, std::option
     if (registro)
         return true;
     if (pergunta)
-        return !interacaoAssinatura().perguntaDefinir(textoPerguntaAssinatura(codigo));
-    avisa(QStringLiteral("A entidade %1 não tem assinaturas definidas (%2): o relatório sai sem as assinaturas. "
+        return !interacao.perguntaDefinir(textoPerguntaAssinatura(codigo));
+    avisa(interacao, QStringLiteral("A entidade %1 não tem assinaturas definidas (%2): o relatório sai sem as assinaturas. "
                          "Defina-as no programa, em \"Configurar Assinaturas\".")
               .arg(codigo, CdsAssinatura::NOME_XML_ASSINATURA()));
     return false;
@@ -57,17 +58,18 @@ bool VerificaAssinatura(fb::Conexao &conexao, const QString &CodEMP, std::option
 
 } // namespace
 
-void passoAssinatura(fb::Conexao &conexao, const QString &VEXA_EMPRESA, const std::array<BlocoAssinatura, 3> &blocos)
+void passoAssinatura(fb::Conexao &conexao, const QString &VEXA_EMPRESA, const std::array<BlocoAssinatura, 3> &blocos,
+                     const InteracaoAssinatura &interacao)
 {
     for (const BlocoAssinatura &b : blocos)
         if (b.regiao)
             b.regiao->defineVisivel(false);
     std::optional<RegistroAssinatura> registro;
     try {
-        if (!VerificaAssinatura(conexao, VEXA_EMPRESA, registro) || !registro)
+        if (!VerificaAssinatura(conexao, VEXA_EMPRESA, registro, interacao) || !registro)
             return;
     } catch (const ErroPacote &e) {
-        avisa(e.mensagem() + QStringLiteral("\nO relatório sai sem as assinaturas."));
+        avisa(interacao, e.mensagem() + QStringLiteral("\nO relatório sai sem as assinaturas."));
         return;
     }
     for (int lado = 0; lado < 3; ++lado) {

@@ -14,6 +14,9 @@ namespace fb {
 class Conexao;
 }
 
-void passoAssinatura(fb::Conexao &conexao, const QString &VEXA_EMPRESA, const std::array<BlocoAssinatura, 3> &blocos);
+struct InteracaoAssinatura;
+
+void passoAssinatura(fb::Conexao &conexao, const QString &VEXA_EMPRESA, const std::array<BlocoAssinatura, 3> &blocos,
+                     const InteracaoAssinatura &interacao);
 
 } // namespace ensino

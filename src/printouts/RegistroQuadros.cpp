@@ -15,9 +15,9 @@ namespace ensino {
 namespace {
 
 template <class Modulo>
-std::unique_ptr<ModuloRelatorio> modulo(const QString &strConn)
+std::unique_ptr<ModuloRelatorio> modulo()
 {
-    return std::make_unique<Modulo>(strConn);
+    return std::make_unique<Modulo>();
 }
 
 } // namespace

@@ -18,8 +18,8 @@ struct DescricaoQuadro {
     QString demonstrativo; // the list's DEMONSTRATIVO
     QString tituloLongo;   // the run dialog's title panel (lines joined by "\r\n")
     QString topicoAjuda;
-    // The report module on its own connection to `strConn`; empty while the statement is not built.
-    std::function<std::unique_ptr<ModuloRelatorio>(const QString &strConn)> criaModulo;
+    // The report module; empty while the statement is not built.
+    std::function<std::unique_ptr<ModuloRelatorio>()> criaModulo;
 
     bool disponivel() const { return bool(criaModulo); }
 };

@@ -1,5 +1,8 @@
 #pragma once
-// Where a run sends its report: the preview window in the desktop program, files on the command line.
+// Where a run sends its report: files on the command line, a package's pages, the prepared pages
+// that the desktop program shows in its preview once the run is over (SaidaPreparada).
+#include "report/RelatorioPreparado.h"
+
 namespace ensino {
 
 class Relatorio;
@@ -8,6 +11,13 @@ class SaidaRelatorio {
 public:
     virtual ~SaidaRelatorio() = default;
     virtual void imprime(Relatorio &relatorio) = 0;
+};
+
+// Keeps the report prepared (its pages), on the thread the run goes on.
+class SaidaPreparada : public SaidaRelatorio {
+public:
+    void imprime(Relatorio &relatorio) override;
+    RelatorioPreparado preparado;
 };
 
 } // namespace ensino

@@ -17,14 +17,14 @@ const Fonte kTexto{QStringLiteral("Roman 20cpi"), 8};
 const Fonte kTitulos = Fonte{QStringLiteral("Arial"), 8}.comNegrito();
 } // namespace
 
-TdmQuadroEnsino1_2021::TdmQuadroEnsino1_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino1_2021::TdmQuadroEnsino1_2021()
 {
     montaLayout();
 }
 
-ModuloRelatorio::Perfil TdmQuadroEnsino1_2021::perfil() const
+bool TdmQuadroEnsino1_2021::normalizaCodigosReceita() const
 {
-    return {MomentoEspera::AntesDaVerificacao, true};
+    return true;
 }
 
 void TdmQuadroEnsino1_2021::gera(Leitura &leitura, const ParametrosExecucao &p)

@@ -7,13 +7,13 @@ namespace ensino {
 
 class TdmQuadroEnsino1_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino1_2021(const QString &strConn);
+    TdmQuadroEnsino1_2021();
 
     TabelaLinhas cdsQ1{QStringLiteral("cdsQ1")};
     QList<TabelaLinhas *> tabelas() override { return {&cdsQ1}; }
 
 protected:
-    Perfil perfil() const override;
+    bool normalizaCodigosReceita() const override;
     void gera(Leitura &leitura, const ParametrosExecucao &p) override;
 
 private:

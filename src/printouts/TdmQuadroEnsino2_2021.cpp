@@ -39,7 +39,7 @@ ItemSoma *somas(Banda &banda, double topo, double altura)
 }
 } // namespace
 
-TdmQuadroEnsino2_2021::TdmQuadroEnsino2_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino2_2021::TdmQuadroEnsino2_2021()
 {
     montaLayout();
 }

@@ -10,7 +10,7 @@ class ItemRotulo;
 
 class TdmQuadroEnsino2_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino2_2021(const QString &strConn);
+    TdmQuadroEnsino2_2021();
 
     TabelaLinhas cdsQ2{QStringLiteral("cdsQ2")};
     TabelaLinhas cdsFundeb{QStringLiteral("cdsFundeb")};

@@ -40,7 +40,7 @@ void somas(Banda &banda, double topo)
 }
 } // namespace
 
-TdmQuadroEnsino3_2021::TdmQuadroEnsino3_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino3_2021::TdmQuadroEnsino3_2021()
 {
     montaLayout();
 }

@@ -7,7 +7,7 @@ namespace ensino {
 
 class TdmQuadroEnsino3_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino3_2021(const QString &strConn);
+    TdmQuadroEnsino3_2021();
 
     TabelaLinhas cdsQ3{QStringLiteral("cdsQ3")};
     QList<TabelaLinhas *> tabelas() override { return {&cdsQ3}; }

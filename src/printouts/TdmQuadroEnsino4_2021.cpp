@@ -40,7 +40,7 @@ void soNoBloco(Banda &banda, const char *quadro)
 }
 } // namespace
 
-TdmQuadroEnsino4_2021::TdmQuadroEnsino4_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino4_2021::TdmQuadroEnsino4_2021()
 {
     montaLayout();
 }

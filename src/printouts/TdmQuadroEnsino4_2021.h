@@ -7,7 +7,7 @@ namespace ensino {
 
 class TdmQuadroEnsino4_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino4_2021(const QString &strConn);
+    TdmQuadroEnsino4_2021();
 
     TabelaLinhas cdsQ4{QStringLiteral("cdsQ4")};
     QList<TabelaLinhas *> tabelas() override { return {&cdsQ4}; }

@@ -44,7 +44,7 @@ void detalheValor(Banda &det)
 }
 } // namespace
 
-TdmQuadroEnsino51_2021::TdmQuadroEnsino51_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino51_2021::TdmQuadroEnsino51_2021()
 {
     montaLayout();
 }

@@ -8,7 +8,7 @@ namespace ensino {
 
 class TdmQuadroEnsino51_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino51_2021(const QString &strConn);
+    TdmQuadroEnsino51_2021();
 
     TabelaLinhas cdsQ51A{QStringLiteral("cdsQ51A")};
     TabelaLinhas cdsQ51B{QStringLiteral("cdsQ51B")};

@@ -23,15 +23,9 @@ const Fonte kBloco = kTexto.comPontos(10);
 using blocosAplicacao::kGrossa;
 } // namespace
 
-TdmQuadroEnsino5_2021::TdmQuadroEnsino5_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino5_2021::TdmQuadroEnsino5_2021()
 {
     montaLayout();
-}
-
-// The journal check comes first; the wait window follows it, before the tables are emptied.
-ModuloRelatorio::Perfil TdmQuadroEnsino5_2021::perfil() const
-{
-    return {MomentoEspera::AposVerificacao, false};
 }
 
 void TdmQuadroEnsino5_2021::gera(Leitura &leitura, const ParametrosExecucao &p)

@@ -11,7 +11,7 @@ class ItemRotulo;
 
 class TdmQuadroEnsino5_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino5_2021(const QString &strConn);
+    TdmQuadroEnsino5_2021();
 
     TabelaLinhas cdsQ5A{QStringLiteral("cdsQ5A")};
     TabelaLinhas cdsQ5B{QStringLiteral("cdsQ5B")};
@@ -24,7 +24,6 @@ public:
     ItemRotulo *PP_VAAT_ARRECADADO() const { return m_vaatArrecadado; }
 
 protected:
-    Perfil perfil() const override;
     void gera(Leitura &leitura, const ParametrosExecucao &p) override;
 
 private:

@@ -48,7 +48,7 @@ QList<Item *> somas(Banda &banda, double topo)
 }
 } // namespace
 
-TdmQuadroEnsino6_2021::TdmQuadroEnsino6_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino6_2021::TdmQuadroEnsino6_2021()
 {
     montaLayout();
 }

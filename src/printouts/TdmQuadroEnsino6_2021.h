@@ -9,7 +9,7 @@ namespace ensino {
 
 class TdmQuadroEnsino6_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino6_2021(const QString &strConn);
+    TdmQuadroEnsino6_2021();
 
     TabelaLinhas cdsQ6A{QStringLiteral("cdsQ6A")};
     TabelaLinhas cdsQ6B{QStringLiteral("cdsQ6B")};

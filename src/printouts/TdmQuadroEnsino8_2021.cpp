@@ -11,7 +11,7 @@ const Margens kMargens{18.8, 190.0};
 const Fonte kTexto{QStringLiteral("Roman 20cpi"), 9};
 } // namespace
 
-TdmQuadroEnsino8_2021::TdmQuadroEnsino8_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino8_2021::TdmQuadroEnsino8_2021()
 {
     montaLayout();
 }

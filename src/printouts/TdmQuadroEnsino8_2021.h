@@ -8,7 +8,7 @@ namespace ensino {
 
 class TdmQuadroEnsino8_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino8_2021(const QString &strConn);
+    TdmQuadroEnsino8_2021();
 
     TabelaLinhas cdsQ8{QStringLiteral("cdsQ8")};
     QList<TabelaLinhas *> tabelas() override { return {&cdsQ8}; }

@@ -14,7 +14,7 @@ const Fonte kTexto{QStringLiteral("Roman 20cpi"), 8};
 const Fonte kCaption = kTexto.comNegrito().comPontos(9);
 } // namespace
 
-TdmQuadroEnsino9_2021::TdmQuadroEnsino9_2021(const QString &strConn) : ModuloRelatorio(strConn)
+TdmQuadroEnsino9_2021::TdmQuadroEnsino9_2021()
 {
     montaLayout();
 }

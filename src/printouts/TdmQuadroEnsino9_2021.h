@@ -8,7 +8,7 @@ namespace ensino {
 
 class TdmQuadroEnsino9_2021 : public ModuloRelatorio {
 public:
-    explicit TdmQuadroEnsino9_2021(const QString &strConn);
+    TdmQuadroEnsino9_2021();
 
     TabelaLinhas cdsQ9A1{QStringLiteral("cdsQ9A1")}; // tax base, constitutional minimum, FUNDEB (SEQ <= 21)
     TabelaLinhas cdsQ9A2{QStringLiteral("cdsQ9A2")}; // FUNDEF balance and earmarked resources (SEQ > 21)

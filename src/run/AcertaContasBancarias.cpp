@@ -4,7 +4,6 @@
 #include "firebird/FbComando.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
-#include "run/JanelaEspera.h"
 
 #include <QList>
 
@@ -20,7 +19,6 @@ int TotalSemConta(fb::Conexao &conexao)
 
 int ACERTA_CONTAS_BANCARIA(fb::Conexao &conexao)
 {
-    const std::unique_ptr<JanelaEspera> espera = mostraEspera();
     conexao.iniciaTransacao();
     try {
         conexao.executa(QStringLiteral("UPDATE TABEMPRESA SET BKP_TRAVADIARIO = TRAVADIARIO"));

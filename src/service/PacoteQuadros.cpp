@@ -1,14 +1,12 @@
 #include "service/PacoteQuadros.h"
 
 #include "base/Erro.h"
-#include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "service/ServicoQuadros.h"
 #include "report/DocumentoPdf.h"
 #include "report/LivroPlanilha.h"
 #include "report/Relatorio.h"
-#include "run/JanelaEspera.h"
 #include "run/Leitura.h"
 
 #include <QScopeGuard>
@@ -27,7 +25,7 @@ QString paginasDoMarcador(int primeira, int ultima)
 
 } // namespace
 
-PacoteQuadros::PacoteQuadros(const QList<int> &indices, const QString &strConn, const servico::Sessao &sessao)
+PacoteQuadros::PacoteQuadros(const QList<int> &indices, const servico::Sessao &sessao)
 {
     QList<int> ordem = indices;
     std::sort(ordem.begin(), ordem.end());
@@ -37,7 +35,7 @@ PacoteQuadros::PacoteQuadros(const QList<int> &indices, const QString &strConn, 
     for (int indice : ordem) {
         if (indice < 0 || indice >= ensino::quadros().size())
             throw Erro(QStringLiteral("Quadro desconhecido no pacote: %1.").arg(indice));
-        std::unique_ptr<ModuloRelatorio> modulo = servico::abreModulo(indice, strConn, sessao);
+        std::unique_ptr<ModuloRelatorio> modulo = servico::abreModulo(indice, sessao);
         if (!modulo)
             throw Erro(QStringLiteral("O %1 ainda não está disponível nesta versão.").arg(ensino::quadros()[indice].barraTitulo));
         m_membros.push_back({indice, std::move(modulo), {}});
@@ -54,22 +52,17 @@ QList<int> PacoteQuadros::indices() const
     return lista;
 }
 
-fb::Conexao &PacoteQuadros::conexao()
-{
-    return m_membros.front().modulo->conexao();
-}
-
-void PacoteQuadros::executa(const QString &dataIniText, const QString &dataFimText, const QDate &dataIni,
-                            const QDate &dataFim, int grUnidIndex, const Progresso &progresso)
+void PacoteQuadros::executa(fb::Conexao &conexao, const QString &dataIniText, const QString &dataFimText,
+                            const QDate &dataIni, const QDate &dataFim, int grUnidIndex, const Progresso &progresso,
+                            const InteracaoAssinatura &interacao)
 {
     for (Membro &m : m_membros) {
         m.preparado = {};
         m.modulo->grUnidIndex = grUnidIndex;
-        m.modulo->confereDiario(dataFim);
+        m.modulo->confereDiario(conexao, dataFim);
     }
     {
-        std::unique_ptr<JanelaEspera> espera = mostraEspera();
-        Leitura leitura(conexao());
+        Leitura leitura(conexao);
         const int total = this->total();
         for (int i = 0; i < total; ++i) {
             const Membro &m = m_membros[size_t(i)];
@@ -78,39 +71,34 @@ void PacoteQuadros::executa(const QString &dataIniText, const QString &dataFimTe
                                       .arg(i + 1)
                                       .arg(total)
                                       .arg(total - i - 1);
-            if (espera)
-                espera->informa(texto);
             if (progresso)
                 progresso(texto);
             m.modulo->geraTabelas(leitura, m.modulo->parametros(dataIni, dataFim));
         }
     }
 
-    const InteracaoAssinatura anterior = interacaoAssinatura();
-    const auto restaura = qScopeGuard([anterior] { defineInteracaoAssinatura(anterior); });
     bool semAssinaturas = false;
     QSet<QString> ditos;
     InteracaoAssinatura doPacote;
-    if (anterior.perguntaDefinir)
+    if (interacao.perguntaDefinir)
         doPacote.perguntaDefinir = [&](const QString &pergunta) {
             if (semAssinaturas)
                 return false;
-            const bool definir = anterior.perguntaDefinir(pergunta);
+            const bool definir = interacao.perguntaDefinir(pergunta);
             semAssinaturas = !definir;
             return definir;
         };
-    if (anterior.avisa)
+    if (interacao.avisa)
         doPacote.avisa = [&](const QString &texto) {
             if (!ditos.contains(texto))
-                anterior.avisa(texto);
+                interacao.avisa(texto);
             ditos.insert(texto);
         };
-    defineInteracaoAssinatura(doPacote);
     for (Membro &m : m_membros) {
         m.modulo->definePeriodo(dataIniText, dataFimText);
         m.modulo->defineSaida(this);
         m_atual = &m;
-        m.modulo->imprimeRelatorio();
+        m.modulo->imprimeRelatorio(conexao, doPacote);
         m_atual = nullptr;
     }
     m_periodo = dataIniText + QStringLiteral(" até ") + dataFimText;

@@ -2,11 +2,13 @@
 
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "printouts/EntidadeImpressa.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "report/ItemRotulo.h"
 #include "run/AcertaContasBancarias.h"
+#include "suite/ConfiguracaoSuite.h"
 #include "suite/OpcaoQuadro2.h"
 
 namespace ensino::servico {
@@ -30,17 +32,29 @@ Sessao leSessao(fb::Conexao &principal)
     if (!ok)
         throw Erro(QStringLiteral("O exercício do cadastro da entidade (CADCLI.MEXER) não é um ano: \"%1\".").arg(mexer));
     s.sufixoPlanilha = SufixoPlanilha(mexer);
+    auto q = principal.consulta(QStringLiteral("select empresa from cadcli"));
+    if (q.proxima())
+        s.empresa = q.texto(QStringLiteral("Empresa")).trimmed();
     leTIPOQ2DoIni();
     s.tipoQ2 = TIPOQ2();
     return s;
 }
 
-std::unique_ptr<ModuloRelatorio> abreModulo(int indice, const QString &strConn, const Sessao &sessao)
+fb::ParametrosConexao parametrosDaExecucao(const QString &banco)
+{
+    fb::ParametrosConexao p = parametrosFixos();
+    p.banco = banco;
+    p.aparaChar = true;
+    return p;
+}
+
+std::unique_ptr<ModuloRelatorio> abreModulo(int indice, const Sessao &sessao)
 {
     const DescricaoQuadro &quadro = quadros().at(indice);
     if (!quadro.disponivel())
         return nullptr;
-    std::unique_ptr<ModuloRelatorio> modulo = quadro.criaModulo(strConn);
+    std::unique_ptr<ModuloRelatorio> modulo = quadro.criaModulo();
+    modulo->defineEmpresa(sessao.empresa);
     modulo->defineExercicio(sessao.exercicio);
     modulo->defineOpcaoQuadro2(sessao.tipoQ2);
     modulo->ppLabelVersao()->defineTexto(modulo->ppLabelVersao()->texto() + sessao.sufixoPlanilha);

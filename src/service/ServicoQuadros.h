@@ -1,7 +1,10 @@
 #pragma once
 // The one way a statement is prepared and run, from the desktop program and from the command line
 // alike: the year's preparation, the session's settings, and the statement's report module set up
-// with them; the run itself is the module's `imprime`.
+// with them; the run itself is the module's `imprime` on the connection of the run (the desktop
+// program runs it on a thread of its own: TrabalhoEmSegundoPlano.h).
+#include "firebird/FbParametros.h"
+
 #include <QString>
 #include <memory>
 
@@ -21,6 +24,7 @@ int preparaExercicio(fb::Conexao &principal);
 // What every run of the session takes from the main connection and the suite INI.
 struct Sessao {
     int exercicio = 0;             // the entity record's financial year (MEXER)
+    QString empresa;               // the entity record's company code (EMPRESA): whose signatures print
     QString sufixoPlanilha;        // appended to every printout's footer label
     QString tipoQ2 = QStringLiteral("O"); // the Quadro 2 forecast option of the INI
 };
@@ -30,9 +34,13 @@ Sessao leSessao(fb::Conexao &principal);
 // " - Planilha - Versão " + MEXER + ")".
 QString SufixoPlanilha(const QString &mexer);
 
-// The statement's report module on its own connection to `strConn`, set up for the session.
-// Nothing when the statement is not available yet.
-std::unique_ptr<ModuloRelatorio> abreModulo(int indice, const QString &strConn, const Sessao &sessao);
+// The connection of a run on the database `banco` (the main connection's database text): the suite's
+// fixed parameters (character set WIN1252, never NONE) with CHAR values trimmed, as the generators
+// compare codes without their padding. A run opens it on the thread it runs on.
+fb::ParametrosConexao parametrosDaExecucao(const QString &banco);
+
+// The statement's report module, set up for the session. Nothing when the statement is not available yet.
+std::unique_ptr<ModuloRelatorio> abreModulo(int indice, const Sessao &sessao);
 
 } // namespace servico
 } // namespace ensino

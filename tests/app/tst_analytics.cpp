@@ -3,7 +3,7 @@
 // without a property no client exists and the INI stays as it was; "MASTER" sends nothing.
 #include "analytics/SecaoAnalytics.h"
 #include "analytics/TGoogleAnalyticsFactory.h"
-#include "app/TfrmAguardeVista.h"
+#include "dialogs/TfrmAguardeVista.h"
 #include "db/demo/IniDemo.h"
 #include "dialogs/TFDefineAssina.h"
 #include "suite/ConfiguracaoSuite.h"

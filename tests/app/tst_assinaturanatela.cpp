@@ -4,6 +4,7 @@
 #include "app/AssinaturaNaTela.h"
 #include "app/TFrmPrincipalEnsino.h"
 #include "dialogs/AcaoModal.h"
+#include "dialogs/EsperaDoTrabalho.h"
 #include "dialogs/TFDefineAssina.h"
 #include "suite/ArmazemXml.h"
 #include "suite/CdsAssinatura.h"
@@ -12,9 +13,11 @@
 #include "base/Funcoes.h"
 #include "base/MensagensGravadas.h"
 #include "printouts/InteracaoAssinatura.h"
-#include "printouts/TdmQuadroEnsino1_2021.h"
+#include "printouts/ModuloRelatorio.h"
+#include "service/ServicoQuadros.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
@@ -42,15 +45,24 @@ class TesteAssinaturaNaTela : public QObject {
     std::unique_ptr<TFrmPrincipalEnsino> janela;
     int pdfs = 0;
 
-    // The text of the last page of a Quadro 1 printout.
-    QString imprime(TdmQuadroEnsino1_2021 &modulo)
+    // The text of the last page of a Quadro 1 printout, run as the run dialog runs it: on a thread of
+    // its own, the signature question asked on the window thread.
+    QString imprime(ModuloRelatorio &modulo)
     {
         const QString pdf = pasta.caminho(QStringLiteral("q1-%1.pdf").arg(++pdfs));
         teste::SaidaPdfTeste saida(pdf);
         modulo.defineSaida(&saida);
-        modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31), true);
+        const InteracaoAssinatura naTela = assinaturaNaTela([this] { janela->AcDefineAssina->trigger(); }, mensagens);
+        TrabalhoEmSegundoPlano trabalho(teste::parametrosDaExecucaoTeste(banco), [&](fb::Conexao &c, TrabalhoEmSegundoPlano &t) {
+            modulo.imprime(c, QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
+                           QDate(2022, 3, 31), true, interacaoDoTrabalho(naTela, t));
+        });
+        const ResultadoTrabalho fim = aguardaTrabalho(nullptr, trabalho, QStringLiteral("Gerando QUADRO 1"));
+        if (fim.fim != FimDoTrabalho::Concluido)
+            qWarning("a execução não foi até o fim: %s", qPrintable(fim.mensagem));
         return teste::paginasDoPdf(pdf).value(saida.paginas - 1);
     }
+    std::unique_ptr<ModuloRelatorio> quadro1() { return servico::abreModulo(0, servico::leSessao(conexao)); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -63,7 +75,6 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
         janela = std::make_unique<TFrmPrincipalEnsino>(conexao, mensagens, linhaDeComando);
-        instalaAssinaturaNaTela(*janela->AcDefineAssina, mensagens);
     }
 
     void init()
@@ -71,8 +82,6 @@ private Q_SLOTS:
         mensagens = MensagensGravadas();
         conexao.executa(QStringLiteral("DELETE FROM XMLFORFILES"));
     }
-
-    void cleanupTestCase() { defineInteracaoAssinatura({}); }
 
     void menuAbreODialogo()
     {
@@ -105,8 +114,7 @@ private Q_SLOTS:
                 caixa->button(QMessageBox::No)->click();
             },
             &perguntou);
-        TdmQuadroEnsino1_2021 modulo(banco);
-        const QString pagina = imprime(modulo);
+        const QString pagina = imprime(*quadro1());
         QVERIFY(perguntou);
         QCOMPARE(titulo, QStringLiteral("Definir Assinaturas?"));
         QCOMPARE(texto, QStringLiteral("Relatório sem Assinatura definida para a Entidade: \"1\" \nDeseja definir as "
@@ -141,13 +149,13 @@ private Q_SLOTS:
                 caixa->button(QMessageBox::Yes)->click();
             },
             &perguntou);
-        TdmQuadroEnsino1_2021 modulo(banco);
-        QVERIFY(!imprime(modulo).contains(QStringLiteral("MARCOS ANTÔNIO")));
+        const std::unique_ptr<ModuloRelatorio> modulo = quadro1();
+        QVERIFY(!imprime(*modulo).contains(QStringLiteral("MARCOS ANTÔNIO")));
         QVERIFY(perguntou);
         QVERIFY(abriuDialogo);
         QCOMPARE(mensagens.textos(), QStringList{QStringLiteral("Salvo com Sucesso!")});
 
-        const QString pagina = imprime(modulo); // printing again: no question, the confirmed block
+        const QString pagina = imprime(*modulo); // printing again: no question, the confirmed block
         for (const char *esperado : {"MARCOS ANTÔNIO FERREIRA LIMA", "PREFEITO MUNICIPAL", "218.547.306-90"})
             QVERIFY2(pagina.contains(QString::fromUtf8(esperado)), esperado);
         QCOMPARE(mensagens.textos().size(), 1);
@@ -157,8 +165,7 @@ private Q_SLOTS:
     void avisoEmCaixa()
     {
         ArmazemXml(conexao, {}).grava(CdsAssinatura::NOME_XML_ASSINATURA(), "<DATAPACKET>");
-        TdmQuadroEnsino1_2021 modulo(banco);
-        QVERIFY(!imprime(modulo).contains(QStringLiteral("CPF")));
+        QVERIFY(!imprime(*quadro1()).contains(QStringLiteral("CPF")));
         QCOMPARE(mensagens.mensagens().size(), 1);
         QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Atenção"));
         QVERIFY(mensagens.textos().first().contains(QStringLiteral("não pôde ser lido")));

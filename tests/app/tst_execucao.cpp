@@ -1,9 +1,8 @@
 // A whole Quadro 1 run through the widgets: "&Demonstrativos", a click on the list, quarter 1,
 // "&Imprimir", and the preview with its pages, navigation, PDF export and Excel export.
-#include "app/EsperaNaTela.h"
 #include "app/ListaDeQuadros.h"
 #include "app/TFrmPrincipalEnsino.h"
-#include "app/TfrmAguardeVista.h"
+#include "dialogs/TfrmAguardeVista.h"
 #include "app/TfrmVisualizacao.h"
 #include "dialogs/AcaoModal.h"
 #include "dialogs/TFrmImprime.h"
@@ -15,9 +14,12 @@
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/LivroLido.h"
+#include "support/EsperasContadas.h"
 #include "support/PastaTeste.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -49,13 +51,13 @@ private Q_SLOTS:
             .lanca("2022-03-10", 10, "621200000", "0", "2500.00", {{"CODRE", "171151"}});
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
-        EsperaNaTela::instala();
     }
 
     void quadro1PrimeiroTrimestre()
     {
         TFrmPrincipalEnsino principal(conexao, mensagens,
                                       {QStringLiteral("EnsinoCorvex2022"), QStringLiteral("ok"), QString(), QStringLiteral("Maria")});
+        teste::EsperasContadas esperas;
         QTreeWidget *arvore = teste::abreListaDeQuadros(principal);
         QVERIFY(arvore);
 
@@ -65,6 +67,7 @@ private Q_SLOTS:
         QStringList acoes;
         bool achouDialogo = false;
         bool achouPrevia = false;
+        bool perguntouAssinaturas = false;
         int paginas = 0;
         int paginaNavegada = -1;
         QString titulo;
@@ -73,6 +76,9 @@ private Q_SLOTS:
             [&](TFrmQuadroGeral *d) {
                 titulo = d->windowTitle();
                 d->cbMesRef->setCurrentIndex(0);
+                // the entity has no signatures: the run asks from its thread, the answer comes from this one
+                teste::quandoModal<QMessageBox>([](QMessageBox *caixa) { caixa->button(QMessageBox::No)->click(); },
+                                                &perguntouAssinaturas);
                 teste::quandoModal<TfrmVisualizacao>(
                     [&](TfrmVisualizacao *previa) {
                         paginas = previa->paginas();
@@ -104,6 +110,7 @@ private Q_SLOTS:
                           arvore->visualItemRect(arvore->topLevelItem(0)).center());
         QTRY_VERIFY(achouDialogo);
         QTRY_VERIFY(achouPrevia);
+        QVERIFY(perguntouAssinaturas);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(mensagens.textos(), QStringList());
         QCOMPARE(titulo, QStringLiteral("QUADRO 1"));
@@ -112,7 +119,8 @@ private Q_SLOTS:
         QCOMPARE(recusa, QStringLiteral("O destino \"%1\" é o banco de dados do exercício em uso: ele não será "
                                         "substituído. Escolha outro arquivo.")
                              .arg(conexao.parametros().banco));
-        QVERIFY(!TfrmAguardeVista::atual());
+        QCOMPARE(esperas.mostradas, 2); // the account check of "&Demonstrativos" and the run
+        QCOMPARE(esperas.abertas, 0);
         QCOMPARE(acoes.mid(0, 3), (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Exportar PDF"),
                                                QStringLiteral("Exportar Excel")}));
         QCOMPARE(recusaPlanilha, QStringLiteral("O arquivo \"%1\" já existe e não é uma planilha do Excel (.xlsx): ele não "

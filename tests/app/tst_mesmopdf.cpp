@@ -1,7 +1,6 @@
 // The desktop program and the command line run a statement the same way: for every available
 // statement, the PDF exported from the preview reads exactly as the one `ensino quadro` writes for
 // the same period and unit, on the demo year.
-#include "app/EsperaNaTela.h"
 #include "app/ListaDeQuadros.h"
 #include "app/TFrmPrincipalEnsino.h"
 #include "app/TfrmVisualizacao.h"
@@ -62,7 +61,6 @@ private Q_SLOTS:
             }
         }
         definePastaPrograma(QFileInfo(demo.ini).absolutePath());
-        EsperaNaTela::instala();
     }
 
     void mesmoTextoQueALinhaDeComando()

@@ -1,7 +1,6 @@
 // From the preview to the entries: a double click on an amount of Quadro 1 opens "Origem do valor"
 // with the entries behind it; a computed amount shows its computation, whose lines open in turn;
 // the list is exported as a spreadsheet and printed through the preview.
-#include "app/EsperaNaTela.h"
 #include "app/PaginaVisualizada.h"
 #include "app/SaidaVisualizacao.h"
 #include "app/TfrmOrigemValor.h"
@@ -36,9 +35,8 @@ class TesteOrigemValor : public QObject {
 
     std::unique_ptr<ModuloRelatorio> quadro1()
     {
-        std::unique_ptr<ModuloRelatorio> m =
-            servico::abreModulo(0, conexao.parametros().banco, servico::leSessao(conexao));
-        m->imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31), false);
+        std::unique_ptr<ModuloRelatorio> m = servico::abreModulo(0, servico::leSessao(conexao));
+        m->imprime(conexao, QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31), false);
         return m;
     }
 
@@ -64,7 +62,6 @@ private Q_SLOTS:
             .lanca("2022-03-10", 10, "621200000", "0", "2500.00", {{"CODRE", "171151"}});
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
-        EsperaNaTela::instala();
     }
 
     // A double click on the IRRF collection in the preview opens its entries.
@@ -76,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(acumulado);
         QCOMPARE(acumulado->texto, QStringLiteral("1.000,00"));
 
-        SaidaVisualizacao saida(mensagens, conexao);
+        SaidaVisualizacao saida(mensagens, conexao, {});
         bool abriuPrevia = false, abriuOrigem = false, semOrigemForaDosValores = false;
         QString titulo, totais;
         QStringList historicos;
@@ -98,7 +95,7 @@ private Q_SLOTS:
                 previa->accept();
             },
             &abriuPrevia);
-        saida.imprime(modulo->relatorio());
+        saida.mostra(modulo->relatorio().prepara());
         QVERIFY(abriuPrevia);
         QVERIFY(abriuOrigem);
         QVERIFY(semOrigemForaDosValores);

@@ -1,7 +1,6 @@
 // The package from the statement list: clicks on check boxes only choose statements; "Gerar Pacote"
 // opens the run dialog for the checked ones, whose "&Imprimir" asks where the PDF goes and writes it
 // with its bookmarks and, when asked, the workbook beside it; the list is left unchecked.
-#include "app/EsperaNaTela.h"
 #include "app/ListaDeQuadros.h"
 #include "app/TFrmPrincipalEnsino.h"
 #include "dialogs/AcaoModal.h"
@@ -23,6 +22,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QtTest>
 
 using namespace ensino;
@@ -52,7 +53,6 @@ private Q_SLOTS:
             .lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}});
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
-        EsperaNaTela::instala();
     }
 
     void pacoteDosMarcados()
@@ -71,13 +71,16 @@ private Q_SLOTS:
         const QString pdf = pasta.caminho(QStringLiteral("saida/Quadros_01-01-2022_a_31-03-2022.pdf"));
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("saida"))));
         QString titulo, painel, sugestao;
-        bool achouDialogo = false, achouArquivo = false;
+        bool achouDialogo = false, achouArquivo = false, perguntouAssinaturas = false;
         teste::quandoModal<TFrmQuadroGeral>(
             [&](TFrmQuadroGeral *d) {
                 titulo = d->windowTitle();
                 painel = d->lbTitulo->text();
                 d->cbMesRef->setCurrentIndex(0);
                 d->ckPlanilha->setChecked(true);
+                // once for the package: the entity has no signatures
+                teste::quandoModal<QMessageBox>([](QMessageBox *caixa) { caixa->button(QMessageBox::No)->click(); },
+                                                &perguntouAssinaturas);
                 teste::quandoModal<QFileDialog>(
                     [&](QFileDialog *f) {
                         sugestao = f->selectedFiles().value(0);
@@ -92,6 +95,7 @@ private Q_SLOTS:
         principal.listaQuadros()->findChild<QPushButton *>(QStringLiteral("btnPacote"))->click();
         QTRY_VERIFY(achouDialogo);
         QTRY_VERIFY(achouArquivo);
+        QTRY_VERIFY(perguntouAssinaturas);
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
         QCOMPARE(titulo, QStringLiteral("PACOTE DE QUADROS"));

@@ -14,7 +14,7 @@
 #include "base/MensagensGravadas.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/EsperaContada.h"
+#include "support/EsperasContadas.h"
 #include "support/PastaTeste.h"
 
 #include <QLabel>
@@ -51,7 +51,6 @@ private Q_SLOTS:
                                           {{"UG", 1}, {"CONTA_XML", "111110001"}, {"DVCONTA_XML", "0"}});
         QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("programa"))));
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
-        teste::instalaEsperaContada();
     }
 
     void init() { mensagens = MensagensGravadas(); }
@@ -180,16 +179,17 @@ private Q_SLOTS:
         QVERIFY(mensagens.textos().isEmpty());
     }
 
-    // The first press repairs the entry without its account (wait window once); the second finds
-    // none, shows no wait window and replaces the statement list.
+    // The first press repairs the entry without its account, the second finds none; each checks under
+    // the wait window, off the window thread, and replaces the statement list.
     void demonstrativos()
     {
         TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        teste::esperasMostradas = 0;
+        teste::EsperasContadas esperas;
         janela.btnDemonstrativos->click();
-        QCOMPARE(teste::esperasMostradas, 1);
+        QCOMPARE(esperas.mostradas, 1);
+        QCOMPARE(esperas.abertas, 0);
         auto q = conexao.consulta(QStringLiteral("SELECT CONTA FROM CONDIA_TCE"));
         QVERIFY(q.proxima());
         QCOMPARE(q.texto(QStringLiteral("CONTA")), QStringLiteral("1111100010"));
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(primeira->windowTitle(), QStringLiteral("Relação de Quadros do Ensino"));
 
         janela.btnDemonstrativos->click();
-        QCOMPARE(teste::esperasMostradas, 1);
+        QCOMPARE(esperas.mostradas, 2);
         QTRY_VERIFY(!primeira);
         QCOMPARE(janela.mdi->subWindowList().size(), 1);
         QVERIFY(janela.listaQuadros());

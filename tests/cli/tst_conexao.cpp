@@ -7,12 +7,19 @@
 #include "suite/Tdm.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
+#include "support/ExecucaoTeste.h"
 #include "support/AnoSuiteTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/ComandoEnsino.h"
+#include "support/ExecucaoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/SaidaPdfTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/SuiteSubstitutaTeste.h"
 
 #include <QCoreApplication>
@@ -48,12 +55,12 @@ private Q_SLOTS:
         csv = pasta.caminho(QStringLiteral("saida/csv"));
     }
 
-    // The desktop program has the statement's report module open on the database: a second run
-    // cannot open it, and says so, naming the program that holds it and the way around.
+    // The desktop program has the database open (a run's connection): a second run cannot open it,
+    // and says so, naming the program that holds it and the way around.
     void bancoAbertoPeloProgramaDaArea()
     {
-        std::unique_ptr<ModuloRelatorio> modulo;
-        TESTE_SEM_ERRO(modulo = quadros().first().criaModulo(banco));
+        fb::Conexao doPrograma;
+        TESTE_SEM_ERRO(doPrograma.conecta(teste::parametrosDaExecucaoTeste(banco)));
         const teste::Execucao e = roda(pasta.caminho(QStringLiteral("nenhum.ini")));
         QCOMPARE(e.codigo, 1);
         const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -67,7 +74,7 @@ private Q_SLOTS:
                      .arg(QCoreApplication::applicationPid());
         QVERIFY2(e.erro.endsWith(esperado), qPrintable(e.erro)); // after any warning of the platform
         QVERIFY(!QFile::exists(pdf));
-        modulo.reset();
+        doPrograma.desconecta();
         // once the program lets go, the same run works
         const teste::Execucao depois = roda(pasta.caminho(QStringLiteral("nenhum.ini")));
         QVERIFY2(depois.codigo == 0, qPrintable(depois.erro));

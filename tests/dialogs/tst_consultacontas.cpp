@@ -13,7 +13,7 @@
 #include "consultation/PlanilhaConsulta.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/EsperaContada.h"
+#include "support/EsperasContadas.h"
 #include "support/PastaTeste.h"
 
 #include <QAction>
@@ -84,7 +84,6 @@ private Q_SLOTS:
         ini.write("[VEXA]\r\nAno=2022\r\nCaminho_Base_Dados=" + pasta.caminho().toUtf8() + "/\r\n");
         ini.close();
         definePastaPrograma(pasta.caminho(QStringLiteral("programa")));
-        teste::instalaEsperaContada();
     }
 
     void init() { mensagens = MensagensGravadas(); }
@@ -112,7 +111,7 @@ private Q_SLOTS:
                                         d->edSub2,  d->edFon,     d->edVinGrupo, d->edVinGodigo, d->btnPesquisa};
         d->edConta->setFocus();
         QTest::keyClicks(d->edConta, QStringLiteral("62"));
-        const int esperas = teste::esperasMostradas;
+        teste::EsperasContadas esperas;
         for (int i = 0; i + 1 < ordem.size(); ++i) {
             QTRY_VERIFY(ordem[i]->hasFocus());
             QTest::keyClick(ordem[i], i % 2 ? Qt::Key_Down : Qt::Key_Return);
@@ -125,7 +124,7 @@ private Q_SLOTS:
         }
         QTest::keyClick(d->edConta, Qt::Key_Enter);
         QCOMPARE(d->edConta->text(), QStringLiteral("62"));
-        QCOMPARE(teste::esperasMostradas, esperas);
+        QCOMPARE(esperas.mostradas, 0);
         QVERIFY(d->isVisible());
     }
 
@@ -152,10 +151,10 @@ private Q_SLOTS:
         d->edConta->setText(QStringLiteral("6"));
         d->evDtINI->setDate(QDate(2022, 1, 1));
         d->EvDtFIM->setDate(QDate(2022, 3, 31));
-        const int esperas = teste::esperasMostradas;
+        teste::EsperasContadas esperas;
         d->btnPesquisa->click();
-        QCOMPARE(teste::esperasMostradas, esperas + 1);
-        QCOMPARE(teste::esperasAbertas, 0);
+        QCOMPARE(esperas.mostradas, 1);
+        QCOMPARE(esperas.abertas, 0);
         QCOMPARE(mensagens.textos(), QStringList());
         QCOMPARE(d->modelo->rowCount(), 3);
         QCOMPARE(d->modelo->data(d->modelo->index(0, DATAE)).toString(), QStringLiteral("10/01/2022"));
@@ -168,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(d->lbTotal->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
         QVERIFY(d->lbTotal->alignment() & Qt::AlignRight);
         QCOMPARE(d->lbRegistros->text(), QStringLiteral("  3  Registros Encontrados..."));
-        QVERIFY(d->grid->hasFocus());
+        QTRY_VERIFY(d->grid->hasFocus()); // once the window is active again after the wait window
         QVERIFY(d->btnExportar->isEnabled());
     }
 
@@ -177,9 +176,9 @@ private Q_SLOTS:
         auto d = abre();
         d->edFuncao->setText(QStringLiteral("12 OR 1=1"));
         d->btnPesquisa->setFocus();
-        const int esperas = teste::esperasMostradas;
+        teste::EsperasContadas esperas;
         d->btnPesquisa->click();
-        QCOMPARE(teste::esperasMostradas, esperas);
+        QCOMPARE(esperas.mostradas, 0);
         QCOMPARE(mensagens.textos(),
                  QStringList{QStringLiteral("O campo \"Função\" deve conter um número inteiro (só algarismos, até 9).")});
         QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Atenção"));
@@ -194,12 +193,13 @@ private Q_SLOTS:
         conexao.executa(QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, IE, BALCO, CDFUNCAO) "
                                        "VALUES (900, '2022-05-05', 1, '5', 'AB')"));
         auto d = abre();
+        teste::EsperasContadas esperas;
         d->btnPesquisa->click();
         QVERIFY(d->modelo->rowCount() > 0);
         d->edFuncao->setText(QStringLiteral("12"));
         d->btnPesquisa->click();
         conexao.executa(QStringLiteral("DELETE FROM CONDIA_TCE WHERE ID = 900"));
-        QCOMPARE(teste::esperasAbertas, 0);
+        QCOMPARE(esperas.abertas, 0);
         QCOMPARE(mensagens.mensagens().size(), 1);
         QCOMPARE(mensagens.mensagens().first().titulo, tituloAplicacao());
         QCOMPARE(mensagens.mensagens().first().icone, IconeMensagem::Erro);
@@ -214,6 +214,7 @@ private Q_SLOTS:
     {
         auto d = abre();
         d->btnPesquisa->click();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
         QCOMPARE(d->modelo->rowCount(), 5);
         QHeaderView *cabecalho = d->grid->horizontalHeader();
         const QPoint titulo(cabecalho->sectionViewportPosition(EMPENHADO) + 10, cabecalho->height() / 2);

@@ -2,6 +2,8 @@
 // the key written with every other byte of the INI kept, "C" reaching the next run of Quadro 2, and
 // each user's own copy of the INI on terminal services.
 #include "dialogs/TFrmQuadroGeral.h"
+#include "dialogs/TelaDaExecucao.h"
+#include "report/RelatorioPreparado.h"
 #include "dialogs/TfrmParamentros.h"
 #include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
@@ -133,7 +135,11 @@ private Q_SLOTS:
         fb::Conexao conexao;
         conexao.conecta(teste::criaBancoTeste(pasta.caminho(QStringLiteral("ano.fdb"))));
         conexao.executa(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER, EMPRESA) VALUES ('1', 'MUNICÍPIO', '2022', 1)"));
-        TFrmQuadroGeral execucao(conexao, mensagens, nullptr);
+        struct : TelaDaExecucao {
+            void mostra(RelatorioPreparado) override {}
+            InteracaoAssinatura assinatura() override { return {}; }
+        } tela;
+        TFrmQuadroGeral execucao(conexao, mensagens, tela);
         execucao.setTag(1);
         execucao.show();
         QVERIFY(execucao.FDMQuadroReferencia());

@@ -9,7 +9,8 @@
 #include "base/MensagensGravadas.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
-#include "printouts/SaidaRelatorio.h"
+#include "dialogs/TelaDaExecucao.h"
+#include "report/RelatorioPreparado.h"
 #include "report/ItemRotulo.h"
 #include "report/Relatorio.h"
 #include "suite/OpcaoQuadro2.h"
@@ -29,13 +30,15 @@ using namespace ensino;
 
 namespace {
 
-class SaidaContada : public SaidaRelatorio {
+// The preview replaced: counts the finished reports that reach the window thread.
+class SaidaContada : public TelaDaExecucao {
 public:
-    void imprime(Relatorio &relatorio) override
+    void mostra(RelatorioPreparado relatorio) override
     {
-        paginas = relatorio.prepara().paginas();
+        paginas = relatorio.paginas();
         ++vezes;
     }
+    InteracaoAssinatura assinatura() override { return {}; }
     int vezes = 0;
     int paginas = 0;
 };
@@ -58,7 +61,7 @@ class TesteQuadroGeral : public QObject {
 
     std::unique_ptr<TFrmQuadroGeral> abre(int tag)
     {
-        auto d = std::make_unique<TFrmQuadroGeral>(conexao, mensagens, &saida);
+        auto d = std::make_unique<TFrmQuadroGeral>(conexao, mensagens, saida);
         d->setTag(tag);
         d->show();
         return d;
@@ -203,7 +206,7 @@ private Q_SLOTS:
     {
         const QString aviso = QStringLiteral("O Arquivo de Ajuda do Módulo Ensino (VEXA_HELP_ENSINO.chm), \r\nNão foi "
                                              "Encontrado, uma Atualização do Item \"Arquivo de Ajuda do Módulo Ensino\".");
-        TFrmImprime lista(conexao, mensagens, &saida);
+        TFrmImprime lista(conexao, mensagens, saida);
         lista.findChild<QPushButton *>()->click();
         QCOMPARE(mensagens.textos(), QStringList{aviso});
         QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Arquivo de Ajuda"));
@@ -232,7 +235,7 @@ private Q_SLOTS:
         QFETCH(int, linha);
         QFETCH(int, quadro);
         QFETCH(QString, titulo);
-        TFrmImprime lista(conexao, mensagens, &saida);
+        TFrmImprime lista(conexao, mensagens, saida);
         lista.resize(900, 600);
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
@@ -269,7 +272,7 @@ private Q_SLOTS:
     // rows, the clicked one included: no module of its own, the workbook choice instead of the layout's.
     void cliqueComVariosMarcados()
     {
-        TFrmImprime lista(conexao, mensagens, &saida);
+        TFrmImprime lista(conexao, mensagens, saida);
         lista.resize(900, 600);
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));

@@ -2,8 +2,8 @@
 // their report modules for the same period), month by month on the demo year; a zero base gives a
 // note and no verdict; a cancel stops the computation at once, between dates and inside one.
 #include "firebird/FbConexao.h"
-#include "indices/ApuracaoInterrompida.h"
-#include "indices/Interrupcao.h"
+#include "run/ExecucaoInterrompida.h"
+#include "run/Interrupcao.h"
 #include "indices/TendenciaIndices.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
@@ -12,10 +12,15 @@
 #include "report/ItemRotulo.h"
 #include "table/FormatoExibicao.h"
 #include "table/TabelaLinhas.h"
+#include "support/ExecucaoTeste.h"
 #include "support/AnoDemoTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/DiarioTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/SaidaPdfTeste.h"
 
 #include <QtTest>
@@ -89,8 +94,10 @@ class TstApuracao : public QObject {
     // A statement run by its report module for the period up to `fim`, as the run dialog does.
     std::unique_ptr<ModuloRelatorio> quadro(const char *numero, const QDate &fim)
     {
-        std::unique_ptr<ModuloRelatorio> m = servico::abreModulo(indiceQuadro(QString::fromLatin1(numero)), demo.banco, sessao);
-        m->imprime(QStringLiteral("01/01/2022"), fim.toString(QStringLiteral("dd/MM/yyyy")), QDate(2022, 1, 1), fim, false);
+        std::unique_ptr<ModuloRelatorio> m = servico::abreModulo(indiceQuadro(QString::fromLatin1(numero)), sessao);
+        fb::Conexao c;
+        c.conecta(teste::parametrosDaExecucaoTeste(demo.banco));
+        m->imprime(c, QStringLiteral("01/01/2022"), fim.toString(QStringLiteral("dd/MM/yyyy")), QDate(2022, 1, 1), fim, false);
         return m;
     }
 
@@ -243,7 +250,7 @@ private Q_SLOTS:
                                interrupcao.interrompe();
                            },
                            &interrupcao);
-        } catch (const ApuracaoInterrompida &) {
+        } catch (const ExecucaoInterrompida &) {
             interrompida = true;
         }
         QVERIFY(interrompida);
@@ -270,7 +277,7 @@ private Q_SLOTS:
             try {
                 apuraTendencia(c, sessao, {QDate(2022, 12, 31)}, [&](const PontoIndices &, int, int) { ++avisos; },
                                &interrupcao);
-            } catch (const ApuracaoInterrompida &) {
+            } catch (const ExecucaoInterrompida &) {
                 interrompida = true;
             } catch (...) {
             }

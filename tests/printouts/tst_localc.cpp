@@ -3,6 +3,7 @@
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -36,7 +37,7 @@ private Q_SLOTS:
 
     void pdfEmFormatoBrasileiro()
     {
-        TdmQuadroEnsino1_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino1_2021> modulo(banco);
         const QString pdf = pasta.caminho(QStringLiteral("q1.pdf"));
         teste::SaidaPdfTeste saida(pdf);
         modulo.defineSaida(&saida);
@@ -51,7 +52,7 @@ private Q_SLOTS:
 
     void mensagemDoDiarioComDataBrasileira()
     {
-        TdmQuadroEnsino1_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino1_2021> modulo(banco);
         try {
             modulo.imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
                            QDate(2022, 4, 30), false);

@@ -6,6 +6,7 @@
 #include "firebird/FbConexao.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -40,6 +41,7 @@ class TestePassoAssinatura : public QObject {
     fb::Conexao conexao; // the main connection, where the signature dialog stores
     QStringList avisos;
     QStringList perguntas;
+    InteracaoAssinatura interacao; // what the runs ask and say
     int pdfs = 0;
 
     void guardaAssinaturas(const RegistroAssinatura &r)
@@ -52,19 +54,20 @@ class TestePassoAssinatura : public QObject {
     }
 
     // The last page of a Quadro 1 run.
-    QString imprime(TdmQuadroEnsino1_2021 &modulo)
+    QString imprime(teste::ModuloTeste<TdmQuadroEnsino1_2021> &modulo)
     {
         const QString pdf = pasta.caminho(QStringLiteral("q1-%1.pdf").arg(++pdfs));
         teste::SaidaPdfTeste saida(pdf);
         modulo.defineSaida(&saida);
-        modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31), true);
+        modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31), true,
+                       interacao);
         const QStringList paginas = teste::paginasDoPdf(pdf);
         return paginas.isEmpty() ? QString() : paginas.last();
     }
 
     QString imprime()
     {
-        TdmQuadroEnsino1_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino1_2021> modulo(banco);
         return imprime(modulo);
     }
 
@@ -97,10 +100,8 @@ private Q_SLOTS:
         conexao.executa(QStringLiteral("DELETE FROM XMLFORFILES"));
         avisos.clear();
         perguntas.clear();
-        defineInteracaoAssinatura({{}, [this](const QString &t) { avisos << t; }});
+        interacao = {{}, [this](const QString &t) { avisos << t; }};
     }
-
-    void cleanupTestCase() { defineInteracaoAssinatura({}); }
 
     void blocosDoRegistro_data()
     {
@@ -142,11 +143,11 @@ private Q_SLOTS:
 
     void perguntaRespondidaNao()
     {
-        defineInteracaoAssinatura({[this](const QString &p) {
+        interacao = {[this](const QString &p) {
                                        perguntas << p;
                                        return false;
                                    },
-                                   [this](const QString &t) { avisos << t; }});
+                                   [this](const QString &t) { avisos << t; }};
         QCOMPARE(ladosImpressos(imprime()), QStringList());
         QCOMPARE(perguntas, QStringList{QStringLiteral(
                                 "Relatório sem Assinatura definida para a Entidade: \"1\" \rDeseja definir as assinaturas "
@@ -159,13 +160,13 @@ private Q_SLOTS:
     // blocks, the next one (the same module printing again) with them.
     void perguntaRespondidaSim()
     {
-        defineInteracaoAssinatura({[this](const QString &p) {
+        interacao = {[this](const QString &p) {
                                        perguntas << p;
                                        guardaAssinaturas(registro(QStringLiteral("1"), true, false, true));
                                        return true;
                                    },
-                                   [this](const QString &t) { avisos << t; }});
-        TdmQuadroEnsino1_2021 modulo(banco);
+                                   [this](const QString &t) { avisos << t; }};
+        teste::ModuloTeste<TdmQuadroEnsino1_2021> modulo(banco);
         QCOMPARE(ladosImpressos(imprime(modulo)), QStringList());
         QCOMPARE(perguntas.size(), 1);
         QCOMPARE(ladosImpressos(imprime(modulo)), (QStringList{kNomes[0], kNomes[2]}));
@@ -178,11 +179,11 @@ private Q_SLOTS:
     {
         const QByteArray estragado("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>");
         ArmazemXml(conexao, {}).grava(CdsAssinatura::NOME_XML_ASSINATURA(), estragado);
-        defineInteracaoAssinatura({[this](const QString &p) {
+        interacao = {[this](const QString &p) {
                                        perguntas << p;
                                        return false;
                                    },
-                                   [this](const QString &t) { avisos << t; }});
+                                   [this](const QString &t) { avisos << t; }};
         QCOMPARE(ladosImpressos(imprime()), QStringList());
         QCOMPARE(perguntas, QStringList());
         QCOMPARE(avisos.size(), 1);

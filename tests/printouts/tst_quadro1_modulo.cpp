@@ -4,9 +4,9 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/TdmQuadroEnsino1_2021.h"
 #include "report/ItemRotulo.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/Referencia.h"
 #include "support/SaidaPdfTeste.h"
@@ -34,18 +34,16 @@ private Q_SLOTS:
             .lanca("2022-03-10", 10, "621320000", "0", "1234.56", {{"CODRE", "1112500101"}})
             .lanca("2022-03-10", 10, "621200000", "0", "2500.00", {{"CODRE", "171151"}})
             .lanca("2022-03-10", 10, "621310100", "500.00", "0", {{"CODRE", "171151"}});
-        teste::instalaEsperaContada();
     }
 
     void imprimeEmPdf()
     {
-        TdmQuadroEnsino1_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino1_2021> modulo(banco);
         QCOMPARE(modulo.VEXA_EMPRESA(), QStringLiteral("1"));
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("q1.pdf")));
         modulo.defineSaida(&saida);
         QVERIFY(modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
                                QDate(2022, 3, 31), true));
-        QCOMPARE(teste::esperasAbertas, 0);
         QCOMPARE(saida.vezes, 1);
         QCOMPARE(saida.paginas, 2); // each section on its own page
         const QString texto = teste::textoDoPdf(pasta.caminho(QStringLiteral("q1.pdf")));
@@ -64,7 +62,7 @@ private Q_SLOTS:
 
     void unidadeMil()
     {
-        TdmQuadroEnsino1_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino1_2021> modulo(banco);
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("q1mil.pdf")));
         modulo.defineSaida(&saida);
         modulo.grUnidIndex = 1;
@@ -77,7 +75,7 @@ private Q_SLOTS:
 
     void duasExecucoesMesmasLinhas()
     {
-        TdmQuadroEnsino1_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino1_2021> modulo(banco);
         modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
         const int linhas = modulo.cdsQ1.linhas();
         modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
@@ -94,7 +92,7 @@ private Q_SLOTS:
             teste::cadastraEntidade(c);
             teste::DiarioTeste(c).lanca("2022-03-31", 10, "111110100", "1.00", "0");
         }
-        TdmQuadroEnsino1_2021 modulo(vazio);
+        teste::ModuloTeste<TdmQuadroEnsino1_2021> modulo(vazio);
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("vazio.pdf")));
         modulo.defineSaida(&saida);
         modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31),

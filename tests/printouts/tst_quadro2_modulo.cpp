@@ -4,9 +4,9 @@
 #include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino2_2021.h"
 #include "report/ItemRotulo.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/Referencia.h"
 #include "support/SaidaPdfTeste.h"
@@ -51,7 +51,7 @@ class TesteModuloQuadro2 : public QObject {
     QString banco;
 
     // Runs the statement for the first quarter into a PDF and returns the output.
-    void imprime(TdmQuadroEnsino2_2021 &modulo, teste::SaidaPdfTeste &saida)
+    void imprime(teste::ModuloTeste<TdmQuadroEnsino2_2021> &modulo, teste::SaidaPdfTeste &saida)
     {
         modulo.defineSaida(&saida);
         QVERIFY(modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
@@ -99,12 +99,11 @@ private Q_SLOTS:
             // VAAF complement; nothing for VAAT
             .lanca("2022-03-15", 10, "621200000", "0", "2500.00",
                    {{"CODRE", "17155101"}, {"FONGRUPO", "05"}, {"VINGRUPO", "261"}, {"VINCODIGO", "001"}});
-        teste::instalaEsperaContada();
     }
 
     void imprimeEmPdf()
     {
-        TdmQuadroEnsino2_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino2_2021> modulo(banco);
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("q2.pdf")));
         imprime(modulo, saida);
         const QString texto = teste::textoDoPdf(pasta.caminho(QStringLiteral("q2.pdf")));
@@ -147,7 +146,7 @@ private Q_SLOTS:
     // initial-forecast sum that repeats the one printed before it is left blank.
     void cabecalhosDasFontes()
     {
-        TdmQuadroEnsino2_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino2_2021> modulo(banco);
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("fontes.pdf")));
         imprime(modulo, saida);
         const QVector<TextoImpresso> impressos = textos(saida.descricao);
@@ -200,7 +199,7 @@ private Q_SLOTS:
             d.lanca("2022-03-10", 10, "621200000", "0", "55.00",
                     {{"CODRE", "17145101"}, {"FONGRUPO", "05"}, {"VINGRUPO", "201"}, {"VINCODIGO", "000"}});
         }
-        TdmQuadroEnsino2_2021 modulo(outro);
+        teste::ModuloTeste<TdmQuadroEnsino2_2021> modulo(outro);
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("pe.pdf")));
         imprime(modulo, saida);
         QCOMPARE(saida.paginas, 2);
@@ -219,15 +218,13 @@ private Q_SLOTS:
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
     }
 
-    void diarioIncompletoSemJanelaDeEspera()
+    void diarioIncompletoNaoGera()
     {
-        TdmQuadroEnsino2_2021 modulo(banco);
-        teste::esperasMostradas = 0;
+        teste::ModuloTeste<TdmQuadroEnsino2_2021> modulo(banco);
         QVERIFY_THROWS_EXCEPTION(Erro, modulo.imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"),
                                                        QDate(2022, 4, 1), QDate(2022, 4, 30), false));
-        QCOMPARE(teste::esperasMostradas, 0); // the wait window comes after the run parameters
+        QVERIFY(!modulo.cdsQ2.aberta() || modulo.cdsQ2.linhas() == 0);
         modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
-        QCOMPARE(teste::esperasMostradas, 1);
         QCOMPARE(modulo.cdsQ2.linhas(), 5);
         QCOMPARE(modulo.cdsFundeb.linhas(), 2);
     }

@@ -1,6 +1,7 @@
 // The Quadro 3 report module end to end: run frame, layout, PDF read back, zebra shading.
 #include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino3_2021.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -86,7 +87,7 @@ private Q_SLOTS:
 
     void imprimeEmPdf()
     {
-        TdmQuadroEnsino3_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino3_2021> modulo(banco);
         const QString arquivo = pasta.caminho(QStringLiteral("q3.pdf"));
         teste::SaidaPdfTeste saida(arquivo);
         modulo.defineSaida(&saida);
@@ -149,7 +150,7 @@ private Q_SLOTS:
     // across group headers and pages; preparing again gives the same shading.
     void zebraAlternada()
     {
-        TdmQuadroEnsino3_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino3_2021> modulo(banco);
         modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
         const QString descricao = modulo.relatorio().prepara().descreve();
         QCOMPARE(modulo.relatorio().prepara().descreve(), descricao);

@@ -2,9 +2,9 @@
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino4_2021.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
@@ -20,7 +20,7 @@ class TesteModuloQuadro4 : public QObject {
 
     QString imprimeEmPdf(const QString &base, const QString &nome, int *paginas = nullptr)
     {
-        TdmQuadroEnsino4_2021 modulo(base);
+        teste::ModuloTeste<TdmQuadroEnsino4_2021> modulo(base);
         teste::SaidaPdfTeste saida(pasta.caminho(nome));
         modulo.defineSaida(&saida);
         modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31),
@@ -67,10 +67,7 @@ private Q_SLOTS:
             .lanca("2022-02-15", 10, "821110100", "0", "3000.00", {{"UG", 1}, {"FONGRUPO", "01"}, {"VINGRUPO", "220"}, {"VINCODIGO", "001"}})
             .lanca("2022-03-15", 10, "821110100", "2500.00", "0", {{"UG", 1}, {"FONGRUPO", "01"}, {"VINGRUPO", "220"}, {"VINCODIGO", "001"}})
             .lanca("2022-01-01", 1, "821110200", "700.00", "0", {{"UG", 1}, {"FONGRUPO", "91"}, {"VINGRUPO", "220"}, {"VINCODIGO", "001"}});
-        teste::instalaEsperaContada();
     }
-
-    void init() { teste::esperasMostradas = 0; }
 
     void imprimeEmPdf()
     {
@@ -115,15 +112,12 @@ private Q_SLOTS:
 
     void ordemDaExecucao()
     {
-        TdmQuadroEnsino4_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino4_2021> modulo(banco);
         QVERIFY(modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false));
         const int linhas = modulo.cdsQ4.linhas();
         QCOMPARE(linhas, 6);
         modulo.imprime({}, {}, QDate(2022, 1, 1), QDate(2022, 3, 31), false);
         QCOMPARE(modulo.cdsQ4.linhas(), linhas);
-        // one window per run, closed at the end
-        QCOMPARE(teste::esperasMostradas, 2);
-        QCOMPARE(teste::esperasAbertas, 0);
     }
 
     // A journal without education accounts: the statement prints the no-data page.

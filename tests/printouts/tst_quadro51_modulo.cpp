@@ -5,8 +5,8 @@
 #include "printouts/TdmQuadroEnsino51_2021.h"
 #include "report/ItemRotulo.h"
 #include "support/BancoTeste.h"
+#include "support/ModuloTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
@@ -37,14 +37,14 @@ class TesteModuloQuadro51 : public QObject {
     QString banco;
 
     // The module of the fixture's year, printing to `saida`.
-    std::unique_ptr<TdmQuadroEnsino51_2021> modulo(teste::SaidaPdfTeste &saida)
+    std::unique_ptr<teste::ModuloTeste<TdmQuadroEnsino51_2021>> modulo(teste::SaidaPdfTeste &saida)
     {
-        auto m = std::make_unique<TdmQuadroEnsino51_2021>(banco);
+        auto m = std::make_unique<teste::ModuloTeste<TdmQuadroEnsino51_2021>>(banco);
         m->defineExercicio(2022);
         m->defineSaida(&saida);
         return m;
     }
-    static bool imprimePrimeiroTrimestre(TdmQuadroEnsino51_2021 &m)
+    static bool imprimePrimeiroTrimestre(teste::ModuloTeste<TdmQuadroEnsino51_2021> &m)
     {
         return m.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
                          QDate(2022, 3, 31), true);
@@ -72,10 +72,7 @@ private Q_SLOTS:
         despesa("2022-03-10", 10, "622130400", "0", "2500.00", "251", "3.1.90.11.00");
         despesa("2022-03-10", 10, "622130400", "0", "100.00", "251", "3.1.90.01.00");
         despesa("2022-03-10", 10, "622130400", "0", "50.00", "252", "3.1.90.03.00");
-        teste::instalaEsperaContada();
     }
-
-    void init() { teste::esperasMostradas = 0; }
 
     void imprimeEmPdf()
     {
@@ -133,19 +130,17 @@ private Q_SLOTS:
         QVERIFY2(despesas >= ultimaLinhaA + 3.4, qPrintable(QStringLiteral("%1 / %2").arg(ultimaLinhaA).arg(despesas)));
     }
 
-    // The journal ends on 10 March: a run to April stops with the journal's message before the wait
-    // window, and leaves the tables of the last run; each run starts from empty tables.
+    // The journal ends on 10 March: a run to April stops with the journal's message before the
+    // generators, and leaves the tables of the last run; each run starts from empty tables.
     void execucoesEDiario()
     {
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("diario.pdf")));
         const auto m = modulo(saida);
-        TdmQuadroEnsino51_2021 &modulo = *m;
+        auto &modulo = *m;
         QVERIFY(imprimePrimeiroTrimestre(modulo));
         QVERIFY(imprimePrimeiroTrimestre(modulo));
         const QList<int> linhas = {modulo.cdsQ51A.linhas(), modulo.cdsQ51B.linhas(), modulo.cdsQ51C.linhas()};
         QCOMPARE(linhas, (QList<int>{3, 12, 1}));
-        QCOMPARE(teste::esperasMostradas, 2);
-        QCOMPARE(teste::esperasAbertas, 0);
 
         try {
             modulo.imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
@@ -155,7 +150,6 @@ private Q_SLOTS:
             QCOMPARE(e.mensagem(), QStringLiteral("O diário só foi lançado até a data de 10/03/2022. Modifique a data "
                                                   "final até 10/03/2022"));
         }
-        QCOMPARE(teste::esperasMostradas, 2);
         QCOMPARE(saida.vezes, 2);
         QCOMPARE((QList<int>{modulo.cdsQ51A.linhas(), modulo.cdsQ51B.linhas(), modulo.cdsQ51C.linhas()}), linhas);
         QCOMPARE(modulo.ppPeriodo()->texto(), QStringLiteral("Período: 01/01/2022  até  31/03/2022"));

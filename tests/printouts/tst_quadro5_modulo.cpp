@@ -3,6 +3,7 @@
 #include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino5_2021.h"
 #include "report/ItemRotulo.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -20,7 +21,7 @@ class TesteModuloQuadro5 : public QObject {
 
     QString imprime(const QString &nome, int unidade = 0)
     {
-        TdmQuadroEnsino5_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino5_2021> modulo(banco);
         teste::SaidaPdfTeste saida(pasta.caminho(nome));
         modulo.defineSaida(&saida);
         modulo.grUnidIndex = unidade;

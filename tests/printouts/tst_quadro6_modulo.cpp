@@ -2,6 +2,7 @@
 // the 25 % minimum, the section totals and the deduction sub-sections.
 #include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino6_2021.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -35,7 +36,7 @@ private Q_SLOTS:
 
     void imprimeEmPdf()
     {
-        TdmQuadroEnsino6_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino6_2021> modulo(banco);
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("q6.pdf")));
         modulo.defineSaida(&saida);
         modulo.imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1), QDate(2022, 3, 31),

@@ -2,6 +2,7 @@
 // lines in the order computed, read back from the PDF.
 #include "firebird/FbConexao.h"
 #include "printouts/TdmQuadroEnsino8_2021.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -41,7 +42,7 @@ private Q_SLOTS:
                 .lanca("2022-03-01", 10, "621200000", "0", "8000.00", {{"CODRE", "1113031101"}})
                 .lanca("2022-03-10", 10, "895110201", "2000.00", "0", {{"FONGRUPO", "01"}, {"VINGRUPO", "200"}});
         }
-        TdmQuadroEnsino8_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino8_2021> modulo(banco);
         const QString pdf = pasta.caminho(QStringLiteral("q7-%1.pdf").arg(unidade));
         teste::SaidaPdfTeste saida(pdf);
         modulo.defineSaida(&saida);

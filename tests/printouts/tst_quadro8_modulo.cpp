@@ -17,6 +17,7 @@
 #include "table/Arredonda.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
+#include "support/ModuloTeste.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
@@ -29,9 +30,9 @@ using namespace ensino;
 namespace {
 
 template <class Modulo>
-std::unique_ptr<Modulo> executa(const QString &banco, const QDate &fim, int unidade)
+std::unique_ptr<teste::ModuloTeste<Modulo>> executa(const QString &banco, const QDate &fim, int unidade)
 {
-    auto m = std::make_unique<Modulo>(banco);
+    auto m = std::make_unique<teste::ModuloTeste<Modulo>>(banco);
     m->defineExercicio(2022);
     m->grUnidIndex = unidade;
     m->imprime({}, {}, QDate(2022, 1, 1), fim, false);
@@ -138,7 +139,7 @@ private Q_SLOTS:
         c.defineObservador({});
         c.desconecta();
 
-        TdmQuadroEnsino9_2021 q8(banco);
+        teste::ModuloTeste<TdmQuadroEnsino9_2021> q8(banco);
         q8.defineExercicio(2022);
         int doResumo = 0;
         q8.conexao().defineObservador([&](const fb::RegistroSql &r) { doResumo += doDiario(r); });
@@ -148,7 +149,7 @@ private Q_SLOTS:
 
     void imprimeEmPdf()
     {
-        TdmQuadroEnsino9_2021 modulo(banco);
+        teste::ModuloTeste<TdmQuadroEnsino9_2021> modulo(banco);
         modulo.defineExercicio(2022);
         const QString pdf = pasta.caminho(QStringLiteral("q8.pdf"));
         teste::SaidaPdfTeste saida(pdf);

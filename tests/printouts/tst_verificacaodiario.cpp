@@ -8,8 +8,8 @@
 #include "report/ItemRotulo.h"
 #include "table/TabelaLinhas.h"
 #include "support/BancoTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
@@ -44,7 +44,6 @@ private Q_SLOTS:
         teste::DiarioTeste(c)
             .lanca("2022-01-02", 1, "521110000", "1234.56", "0", {{"CODRE", "1113031101"}})
             .lanca("2022-03-10", 10, "621200000", "0", "800.50", {{"CODRE", "1113031101"}});
-        teste::instalaEsperaContada();
     }
 
     void todosOsQuadros_data()
@@ -57,25 +56,26 @@ private Q_SLOTS:
     void todosOsQuadros()
     {
         QFETCH(int, indice);
-        std::unique_ptr<ModuloRelatorio> modulo = quadros()[indice].criaModulo(banco);
+        std::unique_ptr<ModuloRelatorio> modulo = quadros()[indice].criaModulo();
+        fb::Conexao conexao;
+        conexao.conecta(teste::parametrosDaExecucaoTeste(banco));
         teste::SaidaPdfTeste saida(pasta.caminho(QStringLiteral("q%1.pdf").arg(indice)));
         modulo->defineSaida(&saida);
 
         // the last entry's month is the period end's: the statement runs
-        QVERIFY(modulo->imprime(QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
+        QVERIFY(modulo->imprime(conexao, QStringLiteral("01/01/2022"), QStringLiteral("31/03/2022"), QDate(2022, 1, 1),
                                 QDate(2022, 3, 31), true));
         QCOMPARE(saida.vezes, 1);
         const QList<int> antes = linhas(*modulo);
 
         try {
-            modulo->imprime(QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
+            modulo->imprime(conexao, QStringLiteral("01/04/2022"), QStringLiteral("30/04/2022"), QDate(2022, 4, 1),
                             QDate(2022, 4, 30), true);
             QFAIL("um diário que termina em março não alcança abril");
         } catch (const Erro &e) {
             QCOMPARE(e.mensagem(), QStringLiteral("O diário só foi lançado até a data de 10/03/2022. Modifique a data "
                                                   "final até 10/03/2022"));
         }
-        QCOMPARE(teste::esperasAbertas, 0);
         QCOMPARE(saida.vezes, 1);
         QCOMPARE(linhas(*modulo), antes);
         QCOMPARE(modulo->ppPeriodo()->texto(), QStringLiteral("Período: 01/01/2022  até  31/03/2022"));

@@ -7,7 +7,6 @@
 #include "firebird/FbConsulta.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/EsperaContada.h"
 #include "support/PastaTeste.h"
 
 #include <QtTest>
@@ -69,7 +68,6 @@ class TesteAcertaContas : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        teste::instalaEsperaContada();
     }
 
     void contaXml_data()
@@ -100,10 +98,7 @@ private Q_SLOTS:
     {
         auto c = criaBanco();
         QCOMPARE(TotalSemConta(*c), 4); // the incorporated unit's entry does not count
-        teste::esperasMostradas = 0;
         QCOMPARE(ACERTA_CONTAS_BANCARIA(*c), 3);
-        QCOMPARE(teste::esperasMostradas, 1);
-        QCOMPARE(teste::esperasAbertas, 0);
         QCOMPARE(contas(*c), (QStringList{QStringLiteral("1111100010"), QStringLiteral("2222"), QStringLiteral("<null>"),
                                           QStringLiteral("JA"), QStringLiteral("4441x"), QStringLiteral("<null>")}));
         QCOMPARE(travas(*c), (QStringList{QStringLiteral("1:2022-03-31:2022-03-31"), QStringLiteral("2::"),
@@ -127,7 +122,6 @@ private Q_SLOTS:
         } catch (const Erro &e) {
             QVERIFY2(e.mensagem().contains(QStringLiteral("falha provocada no teste")), qPrintable(e.mensagem()));
         }
-        QCOMPARE(teste::esperasAbertas, 0);
         QVERIFY(!c->emTransacao());
         QCOMPARE(contas(*c), contasAntes);
         QCOMPARE(travas(*c), travasAntes);

@@ -9,8 +9,11 @@
 #include "service/ServicoQuadros.h"
 #include "report/Relatorio.h"
 #include "report/RelatorioPreparado.h"
+#include "support/ExecucaoTeste.h"
 #include "support/AnoDemoTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
 
 #include <QFileInfo>
@@ -59,11 +62,13 @@ private Q_SLOTS:
         QFETCH(int, indice);
         QFETCH(int, unidade);
         std::unique_ptr<ModuloRelatorio> modulo;
-        TESTE_SEM_ERRO(modulo = servico::abreModulo(indice, demo.banco, sessao));
+        TESTE_SEM_ERRO(modulo = servico::abreModulo(indice, sessao));
+        fb::Conexao execucao;
+        TESTE_SEM_ERRO(execucao.conecta(teste::parametrosDaExecucaoTeste(demo.banco)));
         Captura captura;
         modulo->defineSaida(&captura);
         modulo->grUnidIndex = unidade;
-        TESTE_SEM_ERRO(modulo->imprime(QStringLiteral("01/01/2022"), QStringLiteral("30/06/2022"), QDate(2022, 1, 1),
+        TESTE_SEM_ERRO(modulo->imprime(execucao, QStringLiteral("01/01/2022"), QStringLiteral("30/06/2022"), QDate(2022, 1, 1),
                                        QDate(2022, 6, 30), true));
         const RelatorioPreparado &r = captura.preparado;
         QVERIFY(r.paginas() > 0);

@@ -13,9 +13,13 @@
 #include "service/ServicoQuadros.h"
 #include "report/Relatorio.h"
 #include "table/TabelaLinhas.h"
+#include "support/ExecucaoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/LivroLido.h"
+#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/SaidaPdfTeste.h"
 
 #include <QFileInfo>
@@ -79,15 +83,16 @@ private Q_SLOTS:
             Separado s;
             s.indice = i;
             s.pdf = pasta.caminho(QStringLiteral("separado-%1.pdf").arg(i));
-            std::unique_ptr<ModuloRelatorio> modulo = servico::abreModulo(i, demo.banco, sessao);
+            std::unique_ptr<ModuloRelatorio> modulo = servico::abreModulo(i, sessao);
             teste::SaidaPdfTeste saida(s.pdf);
             modulo->defineSaida(&saida);
-            modulo->conexao().defineObservador([&s](const fb::RegistroSql &r) {
+            fb::Conexao execucao;
+            TESTE_SEM_ERRO(execucao.conecta(teste::parametrosDaExecucaoTeste(demo.banco)));
+            execucao.defineObservador([&s](const fb::RegistroSql &r) {
                 if (doDiario(r))
                     s.sqlDoDiario.append(r.sql);
             });
-            TESTE_SEM_ERRO(modulo->imprime(kDe, kAte, kInicio, kFim, true));
-            modulo->conexao().defineObservador({});
+            TESTE_SEM_ERRO(modulo->imprime(execucao, kDe, kAte, kInicio, kFim, true));
             s.paginas = saida.paginas;
             s.tabelaPrincipal = modulo->relatorio().tabela()->nome();
             const QString texto = teste::textoDoPdf(s.pdf);
@@ -110,15 +115,17 @@ private Q_SLOTS:
         QList<int> indices;
         for (const Separado &s : separados)
             indices.prepend(s.indice); // any order: the package keeps the list's
-        PacoteQuadros pacote(indices, demo.banco, sessao);
+        PacoteQuadros pacote(indices, sessao);
         QStringList progresso;
         QStringList sqlDoPacote;
-        pacote.conexao().defineObservador([&](const fb::RegistroSql &r) {
+        fb::Conexao execucao; // the package's one connection
+        TESTE_SEM_ERRO(execucao.conecta(teste::parametrosDaExecucaoTeste(demo.banco)));
+        execucao.defineObservador([&](const fb::RegistroSql &r) {
             if (doDiario(r))
                 sqlDoPacote.append(r.sql);
         });
-        TESTE_SEM_ERRO(pacote.executa(kDe, kAte, kInicio, kFim, 0, [&](const QString &t) { progresso << t; }));
-        pacote.conexao().defineObservador({});
+        TESTE_SEM_ERRO(pacote.executa(execucao, kDe, kAte, kInicio, kFim, 0, [&](const QString &t) { progresso << t; }));
+        execucao.defineObservador({});
         const QString pdf = pasta.caminho(QStringLiteral("pacote.pdf"));
         TESTE_SEM_ERRO(pacote.gravaPdf(pdf));
 
@@ -182,8 +189,10 @@ private Q_SLOTS:
         QList<int> indices;
         for (const Separado &s : separados)
             indices.append(s.indice);
-        PacoteQuadros pacote(indices, demo.banco, sessao);
-        TESTE_SEM_ERRO(pacote.executa(kDe, kAte, kInicio, kFim, 0));
+        PacoteQuadros pacote(indices, sessao);
+        fb::Conexao execucao;
+        TESTE_SEM_ERRO(execucao.conecta(teste::parametrosDaExecucaoTeste(demo.banco)));
+        TESTE_SEM_ERRO(pacote.executa(execucao, kDe, kAte, kInicio, kFim, 0));
         const QString xlsx = pasta.caminho(QStringLiteral("pacote.xlsx"));
         int folhas = 0;
         TESTE_SEM_ERRO(folhas = pacote.gravaPlanilha(xlsx));

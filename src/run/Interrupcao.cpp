@@ -1,7 +1,7 @@
-#include "indices/Interrupcao.h"
+#include "run/Interrupcao.h"
 
 #include "firebird/FbConexao.h"
-#include "indices/ApuracaoInterrompida.h"
+#include "run/ExecucaoInterrompida.h"
 
 namespace ensino {
 
@@ -16,7 +16,7 @@ void Interrupcao::interrompe()
 void Interrupcao::exigeContinuar() const
 {
     if (pedida())
-        throw ApuracaoInterrompida();
+        throw ExecucaoInterrompida();
 }
 
 Interrupcao::Vigia::Vigia(Interrupcao &interrupcao, fb::Conexao &conexao) : m_interrupcao(interrupcao)

@@ -15,7 +15,7 @@ class Interrupcao {
 public:
     void interrompe();
     bool pedida() const { return m_pedida.load(); }
-    // Raises ApuracaoInterrompida once the cancel was asked for.
+    // Raises ExecucaoInterrompida once the cancel was asked for.
     void exigeContinuar() const;
 
     // While it lives, `interrompe` also stops the statement `conexao` runs. The computing thread

@@ -1,4 +1,4 @@
-#include "app/TfrmAguardeVista.h"
+#include "dialogs/TfrmAguardeVista.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace ensino {
 
 namespace {
-TfrmAguardeVista *janelaAtual = nullptr;
 const QColor verdeDinheiro(0xC0, 0xDC, 0xC0); // clMoneyGreen
 
 // The small picture at the left (76 x 77): an hourglass.
@@ -47,10 +47,10 @@ void desenhaAmpulheta(QPainter &p, const QRectF &r)
 
 TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
     : TFormAnalytics(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), lbMensagem(new QLabel(this)),
-      pbProgresso(new QProgressBar(this))
+      pbProgresso(new QProgressBar(this)), btnCancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
 {
     setObjectName(QStringLiteral("TfrmAguardeVista"));
-    setFixedSize(400, 100);
+    setFixedSize(400, 128);
     QPalette cores = palette();
     cores.setColor(QPalette::Window, verdeDinheiro);
     setPalette(cores);
@@ -67,49 +67,32 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
     lbMensagem->setText(QStringLiteral("..."));
     lbMensagem->setAlignment(Qt::AlignCenter);
     lbMensagem->setGeometry(84, 52, 300, 20);
-    pbProgresso->setGeometry(0, 90, 400, 10);
+    pbProgresso->setGeometry(0, 118, 400, 10);
     pbProgresso->setTextVisible(false);
     pbProgresso->hide();
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setGeometry(160, 82, 110, 28);
+    setCursor(Qt::WaitCursor);
+    btnCancelar->setCursor(Qt::ArrowCursor);
+    connect(btnCancelar, &QPushButton::clicked, this, &TfrmAguardeVista::cancelar);
 
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
-    janelaAtual = this;
 }
 
-TfrmAguardeVista::~TfrmAguardeVista()
-{
-    if (m_cursorLigado)
-        QApplication::restoreOverrideCursor();
-    if (janelaAtual == this)
-        janelaAtual = nullptr;
-}
-
-TfrmAguardeVista *TfrmAguardeVista::atual()
-{
-    return janelaAtual;
-}
-
-void TfrmAguardeVista::showEvent(QShowEvent *evento)
-{
-    TFormAnalytics::showEvent(evento);
-    if (!m_cursorLigado) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_cursorLigado = true;
-    }
-}
-
-void TfrmAguardeVista::hideEvent(QHideEvent *evento)
-{
-    TFormAnalytics::hideEvent(evento);
-    if (m_cursorLigado) {
-        QApplication::restoreOverrideCursor();
-        m_cursorLigado = false;
-    }
-}
+TfrmAguardeVista::~TfrmAguardeVista() = default;
 
 void TfrmAguardeVista::keyPressEvent(QKeyEvent *evento)
 {
     evento->accept();
+    if (evento->key() == Qt::Key_Escape)
+        Q_EMIT cancelar();
+}
+
+void TfrmAguardeVista::closeEvent(QCloseEvent *evento)
+{
+    evento->ignore(); // the window goes when the work has ended
+    Q_EMIT cancelar();
 }
 
 void TfrmAguardeVista::paintEvent(QPaintEvent *)
