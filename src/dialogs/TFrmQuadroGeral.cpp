@@ -10,6 +10,7 @@
 #include "base/Mensagens.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
+#include "run/PeriodoExercicio.h"
 #include "service/ServicoQuadros.h"
 
 #include <QButtonGroup>
@@ -86,6 +87,8 @@ TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, Sai
     auto *trimestre = new QHBoxLayout;
     trimestre->addWidget(cbMesRef);
 
+    evDataIni->setToolTip(QStringLiteral("Data inicial"));
+    evDataFim->setToolTip(QStringLiteral("Data final"));
     auto *periodo = new QHBoxLayout;
     periodo->addWidget(evDataIni);
     periodo->addWidget(new QLabel(QStringLiteral("até")));
@@ -192,6 +195,8 @@ void TFrmQuadroGeral::BtnImprimirClick()
         evDataIni->setFocus();
         return;
     }
+    if (!periodoAceito())
+        return;
     if (!m_pacote.isEmpty()) {
         imprimePacote();
         return;
@@ -209,6 +214,20 @@ void TFrmQuadroGeral::BtnImprimirClick()
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);
     }
+}
+
+bool TFrmQuadroGeral::periodoAceito()
+{
+    const QDate inicio = evDataIni->Date();
+    const QDate fim = evDataFim->Date();
+    const QString recusa =
+        recusaPeriodo(inicio, fim, m_exercicio, {QStringLiteral("Data inicial"), QStringLiteral("Data final")});
+    if (recusa.isEmpty())
+        return true;
+    m_mensagens.aviso(QStringLiteral("Atenção"), recusa, IconeMensagem::Aviso);
+    // the end's field when only the end is wrong, else the start's
+    (fim.year() != m_exercicio && inicio.year() == m_exercicio ? evDataFim : evDataIni)->setFocus();
+    return false;
 }
 
 void TFrmQuadroGeral::imprimePacote()
