@@ -5,6 +5,7 @@
 #include "app/EsperaNaTela.h"
 #include "app/MensagensCaixa.h"
 #include "app/TFrmPrincipalEnsino.h"
+#include "app/TraducoesQt.h"
 #include "dialogs/MostraErro.h"
 #include "suite/Tdm.h"
 
@@ -15,6 +16,7 @@ namespace ensino {
 int executaPrograma(QApplication &app, const AoMostrarPrincipal &aoMostrar)
 {
     QApplication::setApplicationName(tituloAplicacao());
+    instalaTraducoesQt(app);
     MensagensCaixa mensagens;
     EsperaNaTela::instala();
 
