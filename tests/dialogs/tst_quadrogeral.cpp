@@ -201,12 +201,13 @@ private Q_SLOTS:
 
     void ajuda()
     {
-        const QString aviso = QStringLiteral("O Arquivo de Ajuda do Módulo Ensino (VEXA_HELP_ENSINO.chm), \r\nNão foi "
-                                             "Encontrado, uma Atualização do Item \"Arquivo de Ajuda do Módulo Ensino\".");
+        const QString aviso = QStringLiteral("A ajuda do Módulo de Ensino não está instalada neste computador: o arquivo "
+                                             "VEXA_HELP_ENSINO.chm não está na pasta do programa. Para obtê-la, atualize o "
+                                             "item \"Arquivo de Ajuda do Módulo Ensino\" da suíte.");
         TFrmImprime lista(conexao, mensagens, &saida);
         lista.findChild<QPushButton *>()->click();
         QCOMPARE(mensagens.textos(), QStringList{aviso});
-        QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Arquivo de Ajuda"));
+        QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Ajuda"));
         QCOMPARE(mensagens.mensagens().first().icone, IconeMensagem::Aviso);
 
         auto semTopico = abre(7); // Quadro 7 has no help topic: nothing happens
