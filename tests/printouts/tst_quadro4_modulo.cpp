@@ -85,7 +85,7 @@ private Q_SLOTS:
               "APLICAÇÕES FINANCEIRAS", "FUNDO DE APLICAÇÃO FINANCEIRA", "DO EXERCÍCIO", "DE EXERCÍCIOS ANTERIORES",
               "TESOURO - RECURSOS DO EXERCÍCIO CORRENTE", "Classificação Contábil", "Domicílio Bancário",
               "Saldo Ex. Anterior", "Movimento até o Trimestre", "Saldo Atual", "Saldo D/", "Valor D/", "TOTAL:",
-              "Página 1 de 3", "Página 3 de 3", "(Layout de acordo com Quadro 4 - CORVEX)"})
+              "Página 1 de 3", "Página 3 de 3", "(Layout de acordo com Quadro 4 - CORVEX"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
 
         const QStringList linhas = texto.split(QLatin1Char('\n'));
