@@ -38,8 +38,10 @@ private Q_SLOTS:
                 for (const char *nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
                     lidos << d->findChild<QLabel *>(QString::fromLatin1(nome))->text();
                 const auto *botoes = d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-                lidos << botoes->button(QDialogButtonBox::Open)->text()
-                      << botoes->button(QDialogButtonBox::Cancel)->text();
+                for (QDialogButtonBox::ButtonRole papel : {QDialogButtonBox::AcceptRole, QDialogButtonBox::RejectRole})
+                    for (QAbstractButton *b : botoes->buttons())
+                        if (botoes->buttonRole(b) == papel)
+                            lidos << b->text();
                 d->reject();
             },
             &encontrou);
