@@ -58,6 +58,9 @@ private Q_SLOTS:
         QVERIFY2(linhas.match(texto).hasMatch(), qPrintable(texto));
         QVERIFY(texto.contains(rotulo + QLatin1Char('\n')));
         QVERIFY(texto.contains(QStringLiteral("Anexo VIII")));
+        // the footer on one line, with its layout note (the run service closes it with the version)
+        QVERIFY(texto.contains(QStringLiteral(
+            "Cálculo Estimado do Repasse Decendial no Trimestre - (Layout de acordo com Quadro 8 - CORVEX")));
         QVERIFY(texto.contains(QStringLiteral("Página 1 de 1")));
     }
 };
