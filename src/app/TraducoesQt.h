@@ -1,5 +1,5 @@
 #pragma once
-// Qt's own texts in Portuguese: the file dialogs ("Examinar", "Nome do arquivo", "Salvar"), the
+// Qt's own texts in Portuguese: the file dialogs ("Procurar em", "Nome do arquivo", "Salvar"), the
 // buttons of the message boxes, the context menus of the text fields. The program speaks Portuguese
 // whatever the locale of the session, so the Brazilian translations of Qt (Debian's
 // qt6-translations-l10n) are loaded always.

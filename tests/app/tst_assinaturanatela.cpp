@@ -86,7 +86,7 @@ private Q_SLOTS:
             &abriu);
         janela->AcDefineAssina->trigger();
         QVERIFY(abriu);
-        QCOMPARE(titulo, VersaoPrograma());
+        QCOMPARE(titulo, TFDefineAssina::tituloJanela());
         QCOMPARE(mensagens.textos(), QStringList());
     }
 

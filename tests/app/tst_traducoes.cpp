@@ -51,7 +51,7 @@ private Q_SLOTS:
         else
             QFileDialog::getOpenFileName(nullptr, QStringLiteral("Abrir"), QString(), QStringLiteral("Planilha CSV (*.csv)"));
         QVERIFY(encontrou);
-        QCOMPARE(lidos, (QStringList{QStringLiteral("Examinar:"), QStringLiteral("Nome do arquivo:"),
+        QCOMPARE(lidos, (QStringList{QStringLiteral("Procurar em:"), QStringLiteral("&Nome do arquivo:"),
                                      QStringLiteral("Arquivos do tipo:"), botao, QStringLiteral("Cancelar")}));
     }
 
