@@ -12,6 +12,7 @@ pacotes=(
   firebird3.0-server             # the Firebird server, for server-mode runs and tests
   libxlsxwriter-dev zlib1g-dev   # writing the Excel workbooks; zlib also reads them back in tests
   poppler-utils                  # pdftotext/pdftoppm: reading back the PDFs in tests
+  qt6-translations-l10n          # Qt's own dialogs in Portuguese (file dialogs, message box buttons)
   qpdf                           # reading back the PDFs' bookmarks (and checking their structure) in tests
   fonts-liberation2 fonts-dejavu-core  # fonts of the printouts
   xvfb xauth                     # a display for the desktop program on machines without one

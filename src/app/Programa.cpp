@@ -3,6 +3,7 @@
 #include "analytics/TGoogleAnalyticsFactory.h"
 #include "app/MensagensCaixa.h"
 #include "app/TFrmPrincipalEnsino.h"
+#include "app/TraducoesQt.h"
 #include "dialogs/MostraErro.h"
 #include "suite/Tdm.h"
 
@@ -13,6 +14,7 @@ namespace ensino {
 int executaPrograma(QApplication &app, const AoMostrarPrincipal &aoMostrar)
 {
     QApplication::setApplicationName(tituloAplicacao());
+    instalaTraducoesQt(app);
     MensagensCaixa mensagens;
 
     Tdm dm(mensagens);

@@ -210,14 +210,15 @@ void TFrmPrincipalEnsino::showEvent(QShowEvent *evento)
 
 void TFrmPrincipalEnsino::FormShow()
 {
+    const EntidadeImpressa cliente = EntidadeImpressa::le(m_conexao);
+    QString titulo = captionDesenho() + QStringLiteral(" - Exercício ") + cliente.exercicio;
     const QFileInfo executavel(pastaPrograma() + nomeExecutavel());
     if (executavel.isFile()) {
         const QDateTime quando = executavel.lastModified();
-        setWindowTitle(captionDesenho() + QStringLiteral(" - Atualizado dia ") + brasil::data(quando.date())
-                       + QLatin1Char(' ') + brasil::hora(quando.time()) + QStringLiteral(" - Versão : ")
-                       + VersaoPrograma());
+        titulo += QStringLiteral(" - Atualizado dia ") + brasil::data(quando.date()) + QLatin1Char(' ')
+            + brasil::hora(quando.time()) + QStringLiteral(" - Versão ") + VersaoPrograma();
     }
-    const EntidadeImpressa cliente = EntidadeImpressa::le(m_conexao);
+    setWindowTitle(titulo);
     paineis[1]->setText(cliente.nome);
     paineis[2]->setText(QStringLiteral("Usuário: ") + m_argumentos.value(3));
     paineis[3]->setText(QStringLiteral("Versão: ") + VersaoPrograma());

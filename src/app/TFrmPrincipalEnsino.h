@@ -23,7 +23,8 @@ class TFrmImprime;
 class TFrmPrincipalEnsino : public QMainWindow {
     Q_OBJECT
 public:
-    static QString captionDesenho() { return QStringLiteral("Módulo de Ensino - {PCASP}"); }
+    // The title before the entity record is read: the module and the chart of accounts it works on.
+    static QString captionDesenho() { return QStringLiteral("Módulo de Ensino - PCASP"); }
     // The program file whose date the caption shows ("EnsinoCorvex" + 2022).
     static QString nomeExecutavel();
 

@@ -84,6 +84,7 @@ int comandoConsulta(const QStringList &argumentos)
     const Opcoes o = leOpcoes(argumentos);
     validaFiltro(o.filtro);
     usaIni(o.ini);
+    confirmaPeriodo(o.filtro.de, o.filtro.ate);
     fb::Conexao conexao;
     conectaPelaIni(conexao);
 

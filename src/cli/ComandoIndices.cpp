@@ -86,6 +86,7 @@ int comandoIndices(const QStringList &argumentos)
     const QDate ate = dataDaOpcao(o.value(QStringLiteral("--ate")), QStringLiteral("--ate"));
     const bool mensal = o.contains(QStringLiteral("--mensal"));
     usaIni(o.value(QStringLiteral("--ini")));
+    confirmaPeriodo(QDate(), ate);
     QTextStream saida(stdout);
 
     fb::Conexao conexao;

@@ -95,6 +95,7 @@ int comandoOrigem(const QStringList &argumentos)
     const QDate ate = dataDaOpcao(o.ate, QStringLiteral("--ate"));
     const QList<int> caminho = o.fonte.isEmpty() ? QList<int>() : caminhoDaFonte(o.fonte);
     usaIni(o.ini);
+    confirmaPeriodo(de, ate);
     QTextStream saida(stdout);
 
     fb::Conexao conexao;

@@ -63,6 +63,7 @@ int comandoPacote(const QStringList &argumentos)
     const QList<int> indices = quadrosDaOpcao(o.value(QStringLiteral("--quadros")));
     exigeArquivosDistintos(pdf, xlsx);
     usaIni(ini);
+    confirmaPeriodo(inicio, fim);
     QTextStream saida(stdout);
 
     fb::Conexao conexao;

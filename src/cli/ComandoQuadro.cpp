@@ -67,6 +67,7 @@ int comandoQuadro(const QStringList &argumentos)
     const QDate de = dataDaOpcao(o.de, QStringLiteral("--de"));
     const QDate ate = dataDaOpcao(o.ate, QStringLiteral("--ate"));
     usaIni(o.ini);
+    confirmaPeriodo(de, ate);
     QTextStream saida(stdout);
 
     fb::Conexao conexao;

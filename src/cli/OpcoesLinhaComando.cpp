@@ -3,6 +3,7 @@
 #include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
+#include "run/PeriodoExercicio.h"
 #include "service/ServicoQuadros.h"
 
 #include <QDir>
@@ -66,6 +67,13 @@ void usaIni(const QString &ini)
     if (info.fileName().compare(QLatin1String("VEXA.INI"), Qt::CaseInsensitive) != 0)
         throw Erro(QStringLiteral("O arquivo de configuração da suíte deve se chamar VEXA.INI: \"%1\".").arg(ini));
     definePastaPrograma(info.absolutePath());
+}
+
+void confirmaPeriodo(const QDate &de, const QDate &ate)
+{
+    const QString recusa = recusaPeriodo(de, ate, exercicioDaIni(), {QStringLiteral("--de"), QStringLiteral("--ate")});
+    if (!recusa.isEmpty())
+        throw Erro(recusa);
 }
 
 void conectaPelaIni(fb::Conexao &conexao)

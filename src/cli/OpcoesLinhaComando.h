@@ -29,6 +29,9 @@ void exigeArquivosDistintos(const QString &pdf, const QString &planilha);
 void criaPastaDe(const QString &arquivo);
 // Raises Erro when the file is missing or is not called VEXA.INI.
 void usaIni(const QString &ini);
+// Refuses (Erro naming --de or --ate) a period outside the financial year of the INI given to
+// usaIni, or one whose start is after its end; a null date is an option not given.
+void confirmaPeriodo(const QDate &de, const QDate &ate);
 // Connects as the desktop program does, from the INI given to usaIni.
 void conectaPelaIni(fb::Conexao &conexao);
 // Then prepares the year for the statements (the account repair), telling `saida` how many journal

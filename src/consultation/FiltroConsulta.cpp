@@ -74,7 +74,7 @@ QString rotuloCampo(CampoConsulta campo)
     case CampoConsulta::VinGrupo:
         return QStringLiteral("VinGrupo");
     case CampoConsulta::VinCodigo:
-        return QStringLiteral("VinGódigo");
+        return QStringLiteral("VinCódigo");
     }
     return {};
 }

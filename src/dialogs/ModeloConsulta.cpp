@@ -29,6 +29,14 @@ ResultadoConsulta ModeloConsulta::naOrdemExibida() const
     return r;
 }
 
+QString ModeloConsulta::tituloColuna(int coluna)
+{
+    static const char *const titulos[ColunasConsulta] = {
+        "Conta", "Data", "Função", "Subfunção", "Fonte", "Vínculo", "Cód. Vínculo", "Categoria", "Descrição da Categoria",
+        "Créditos - Débitos"};
+    return coluna >= 0 && coluna < ColunasConsulta ? QString::fromUtf8(titulos[coluna]) : QString();
+}
+
 int ModeloConsulta::rowCount(const QModelIndex &pai) const
 {
     return pai.isValid() ? 0 : int(m_ordem.size());
@@ -54,7 +62,7 @@ QVariant ModeloConsulta::headerData(int secao, Qt::Orientation orientacao, int p
 {
     if (papel != Qt::DisplayRole)
         return {};
-    return orientacao == Qt::Horizontal ? QVariant(nomeColuna(secao)) : QVariant(secao + 1);
+    return orientacao == Qt::Horizontal ? QVariant(tituloColuna(secao)) : QVariant(secao + 1);
 }
 
 void ModeloConsulta::sort(int coluna, Qt::SortOrder ordem)

@@ -18,6 +18,10 @@ public:
     const LinhaConsulta &linha(int exibida) const; // the row shown at that position
     ResultadoConsulta naOrdemExibida() const;
 
+    // The grid's column titles, as the accountant names them; the amount is the credits less the
+    // debits of the group, which is the committed expenditure only for the commitment accounts.
+    static QString tituloColuna(int coluna);
+
     int rowCount(const QModelIndex &pai = {}) const override;
     int columnCount(const QModelIndex &pai = {}) const override;
     QVariant data(const QModelIndex &indice, int papel = Qt::DisplayRole) const override;

@@ -15,9 +15,10 @@ void MostraAjuda(const QString &topico, Mensagens &mensagens)
     Q_UNUSED(topico);
     const QString arquivo = arquivoNaPasta(pastaPrograma(), QStringLiteral("VEXA_HELP_ENSINO.chm"));
     if (!QFileInfo(arquivo).isFile()) {
-        mensagens.aviso(QStringLiteral("Arquivo de Ajuda"),
-                        QStringLiteral("O Arquivo de Ajuda do Módulo Ensino (VEXA_HELP_ENSINO.chm), \r\nNão foi "
-                                       "Encontrado, uma Atualização do Item \"Arquivo de Ajuda do Módulo Ensino\"."),
+        mensagens.aviso(QStringLiteral("Ajuda"),
+                        QStringLiteral("A ajuda do Módulo de Ensino não está instalada neste computador: o arquivo "
+                                       "VEXA_HELP_ENSINO.chm não está na pasta do programa. Para obtê-la, atualize o "
+                                       "item \"Arquivo de Ajuda do Módulo Ensino\" da suíte."),
                         IconeMensagem::Aviso);
         return;
     }

@@ -59,6 +59,11 @@ QString codigoDoItem(const QString &item)
 
 } // namespace
 
+QString TFDefineAssina::tituloJanela()
+{
+    return QStringLiteral("Assinaturas dos relatórios - versão ") + VersaoPrograma();
+}
+
 QStringList TFDefineAssina::papeis()
 {
     QStringList r{QString()};
@@ -114,8 +119,12 @@ TFDefineAssina::~TFDefineAssina() = default;
 
 TFDefineAssina::Painel TFDefineAssina::criaPainel(const QString &titulo)
 {
-    Painel p{new QGroupBox(titulo), new QCheckBox(QStringLiteral("Mostrar Assinatura no Relatorio")), new QComboBox,
+    Painel p{new QGroupBox(titulo), new QCheckBox(QStringLiteral("Mostrar Assinatura no Relatório")), new QComboBox,
              edicao(200), edicao(200), edicao(20)};
+    // Name and position show a whole name in capitals (about 32 letters, as the signature block prints).
+    const int larguraNome = p.edNome->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('N')));
+    p.edNome->setMinimumWidth(larguraNome);
+    p.edCargo->setMinimumWidth(larguraNome);
     p.ckMostra->setChecked(true);
     p.cbTipo->addItems(papeis());
     auto *campos = new QFormLayout;
@@ -136,7 +145,7 @@ void TFDefineAssina::aoMostrar()
 
 void TFDefineAssina::FormShow()
 {
-    setWindowTitle(VersaoPrograma());
+    setWindowTitle(tituloJanela());
     m_nomeXml = CdsAssinatura::NOME_XML_ASSINATURA();
     {
         const QSignalBlocker bloqueio(cboEmp);

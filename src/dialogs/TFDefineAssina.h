@@ -31,6 +31,8 @@ public:
 
     // The roles of "Redefinir para:", by index (0 is the empty choice).
     static QStringList papeis();
+    // The title bar: what the dialog is, then the program's version.
+    static QString tituloJanela();
 
     // One block's panel: "Assinatura da Esquerda", "do Centro", "da Direita".
     struct Painel {

@@ -121,7 +121,7 @@ QLayout *TFrmConsultaContas::montaFiltros()
     linha2->addLayout(comRotulo(QStringLiteral("SubFunção"), subfuncoes));
     linha2->addLayout(comRotulo(QStringLiteral("FonGrupo"), edFon));
     linha2->addLayout(comRotulo(QStringLiteral("VinGrupo"), edVinGrupo));
-    linha2->addLayout(comRotulo(QStringLiteral("VinGódigo"), edVinGodigo));
+    linha2->addLayout(comRotulo(QStringLiteral("VinCódigo"), edVinGodigo));
     linha2->addStretch();
     auto *campos = new QVBoxLayout;
     campos->addLayout(linha1);
@@ -151,7 +151,7 @@ void TFrmConsultaContas::montaGrade()
     const int larguras[ColunasConsulta] = {100, 85, 0, 0, 0, 0, 0, 100, 300, 140};
     const QFontMetrics letras = grid->horizontalHeader()->fontMetrics();
     for (int c = 0; c < ColunasConsulta; ++c)
-        grid->setColumnWidth(c, std::max(larguras[c], letras.horizontalAdvance(nomeColuna(c)) + 16));
+        grid->setColumnWidth(c, std::max(larguras[c], letras.horizontalAdvance(ModeloConsulta::tituloColuna(c)) + 16));
     auto *copiar = new QAction(QStringLiteral("Copiar"), grid);
     copiar->setShortcut(QKeySequence::Copy);
     copiar->setShortcutContext(Qt::WidgetShortcut);

@@ -13,6 +13,7 @@
 #include "printouts/RegistroQuadros.h"
 #include "printouts/SaidaRelatorio.h"
 #include "dialogs/TelaDaExecucao.h"
+#include "run/PeriodoExercicio.h"
 #include "service/ServicoQuadros.h"
 
 #include <QButtonGroup>
@@ -89,6 +90,8 @@ TFrmQuadroGeral::TFrmQuadroGeral(fb::Conexao &conexao, Mensagens &mensagens, Tel
     auto *trimestre = new QHBoxLayout;
     trimestre->addWidget(cbMesRef);
 
+    evDataIni->setToolTip(QStringLiteral("Data inicial"));
+    evDataFim->setToolTip(QStringLiteral("Data final"));
     auto *periodo = new QHBoxLayout;
     periodo->addWidget(evDataIni);
     periodo->addWidget(new QLabel(QStringLiteral("até")));
@@ -193,6 +196,8 @@ void TFrmQuadroGeral::BtnImprimirClick()
         evDataIni->setFocus();
         return;
     }
+    if (!periodoAceito())
+        return;
     if (!m_pacote.isEmpty()) {
         imprimePacote();
         return;
@@ -218,6 +223,20 @@ void TFrmQuadroGeral::BtnImprimirClick()
     m_modulo->defineSaida(nullptr);
     if (concluido)
         m_tela.mostra(std::move(saida.preparado));
+}
+
+bool TFrmQuadroGeral::periodoAceito()
+{
+    const QDate inicio = evDataIni->Date();
+    const QDate fim = evDataFim->Date();
+    const QString recusa =
+        recusaPeriodo(inicio, fim, m_exercicio, {QStringLiteral("Data inicial"), QStringLiteral("Data final")});
+    if (recusa.isEmpty())
+        return true;
+    m_mensagens.aviso(QStringLiteral("Atenção"), recusa, IconeMensagem::Aviso);
+    // the end's field when only the end is wrong, else the start's
+    (fim.year() != m_exercicio && inicio.year() == m_exercicio ? evDataFim : evDataIni)->setFocus();
+    return false;
 }
 
 void TFrmQuadroGeral::imprimePacote()

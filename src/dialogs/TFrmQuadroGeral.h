@@ -62,6 +62,8 @@ private:
     void FormShow();
     void cbMesRefChange(int indice);
     void BtnImprimirClick();
+    // The period within the financial year, start before end; else the message and the field's focus.
+    bool periodoAceito();
     void imprimePacote();
 
     fb::Conexao &m_conexao;

@@ -2,7 +2,6 @@
 
 #include "generators/TEnsinoQ1.h"
 #include "table/Arredonda.h"
-#include "table/FormatoExibicao.h"
 #include "run/JuncoesDiario.h"
 #include "run/Leitura.h"
 #include "run/MesclaColuna.h"
@@ -20,22 +19,19 @@ const QVector<DefCampo> kCampos = {
     {QStringLiteral("QUADRO"), TipoCampo::Inteiro},
     {QStringLiteral("SEQ"), TipoCampo::Inteiro},
     {QStringLiteral("TITULO"), TipoCampo::Texto, 255},
-    {QStringLiteral("VALOR"), TipoCampo::Texto, 25},
+    {QStringLiteral("VALOR"), TipoCampo::Real}, // the amounts, and the percentage of line 3
 };
 
-// A line whose value is the amount `valor` as the format prints it, or no value.
-void linha(TabelaLinhas &t, int seq, const QString &titulo, const std::optional<Valor> &valor = std::nullopt,
-           const QString &formato = {})
+// A line with its value, or without one.
+void linha(TabelaLinhas &t, int seq, const QString &titulo, const std::optional<Valor> &valor = std::nullopt)
 {
     const int r = t.acrescenta();
     t.define(r, QStringLiteral("QUADRO"), 0);
     t.define(r, QStringLiteral("SEQ"), seq);
     t.define(r, QStringLiteral("TITULO"), titulo);
     if (valor)
-        t.define(r, QStringLiteral("VALOR"), FormatoExibicao::formata(valor->numero(), formato), valor->origem());
+        t.guarda(r, QStringLiteral("VALOR"), *valor);
 }
-
-const QString kValor = QStringLiteral("#,##0.00");
 
 } // namespace
 
@@ -51,7 +47,7 @@ void TEnsinoQ8::gera(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas
     TabelaLinhas q1;
     TEnsinoQ1::GeraQuadro(conexao, p, q1);
     const Valor receita = q1.primeiroValor(QStringLiteral("ACUMULADO"), QStringLiteral(" (SEQ = 0050) "));
-    linha(cds, 1, QStringLiteral("Valor da Receita Arrecadada"), Arredonda(2, receita), kValor);
+    linha(cds, 1, QStringLiteral("Valor da Receita Arrecadada"), Arredonda(2, receita));
 
     // Transfers booked in the control accounts, of the year's own resources earmarked for education.
     const Valor repasses =
@@ -65,14 +61,14 @@ void TEnsinoQ8::gera(Leitura &conexao, const ParametrosExecucao &p, TabelaLinhas
                          + QStringLiteral("AND (P.FONGRUPO IN ('01'))"),
                      QStringLiteral("ENTRADAS"))
         / p.Divisor;
-    linha(cds, 2, QStringLiteral("VALOR DOS REPASSES"), Arredonda(2, repasses), kValor);
+    linha(cds, 2, QStringLiteral("VALOR DOS REPASSES"), Arredonda(2, repasses));
 
     const bool calcula = repasses.numero() != 0 && receita.numero() != 0;
     const Valor percentual = calcula ? Arredonda(2, repasses / receita * 100) : Valor(0.0);
-    linha(cds, 3, QStringLiteral("PERCENTUAL DE REPASSE"), percentual, QStringLiteral("0.00 %"));
+    linha(cds, 3, QStringLiteral("PERCENTUAL DE REPASSE"), percentual);
     linha(cds, 3,
-          calcula && percentual.numero() >= 25 ? QStringLiteral("REPASSE ATENDEU O INDICE DE 25%")
-                                               : QStringLiteral("REPASSE NÃO ATENDEU O INDICE DE 25%"));
+          calcula && percentual.numero() >= 25 ? QStringLiteral("REPASSE ATENDEU O ÍNDICE DE 25%")
+                                               : QStringLiteral("REPASSE NÃO ATENDEU O ÍNDICE DE 25%"));
 }
 
 } // namespace ensino

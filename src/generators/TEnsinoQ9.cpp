@@ -6,7 +6,6 @@
 #include "generators/TEnsinoQ6.h"
 #include "generators/TEnsinoQ7.h"
 #include "table/Arredonda.h"
-#include "table/FormatoExibicao.h"
 #include "run/Leitura.h"
 #include "run/ParametrosExecucao.h"
 #include "table/TabelaLinhas.h"
@@ -22,7 +21,7 @@ namespace {
 const QVector<DefCampo> kCamposA = {
     {QStringLiteral("QUADRO"), TipoCampo::Inteiro},  {QStringLiteral("SEQ"), TipoCampo::Inteiro},
     {QStringLiteral("GRUPO"), TipoCampo::Texto, 100}, {QStringLiteral("TITULO"), TipoCampo::Texto, 100},
-    {QStringLiteral("VALOR"), TipoCampo::Texto, 25},
+    {QStringLiteral("VALOR"), TipoCampo::Real},
 };
 
 const QVector<DefCampo> kCamposB = {
@@ -36,7 +35,7 @@ const QVector<DefCampo> kCamposB = {
 const std::array<const char *, 6> kAplicacao = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO",
                                                 "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
 
-// A line of table A: the amount rounded once, when it is formatted; none for a caption line.
+// A line of table A: the amount rounded once; none for a caption line.
 void linhaA(TabelaLinhas &t, int seq, const QString &grupo, const QString &titulo, const std::optional<Valor> &valor)
 {
     const int r = t.acrescenta();
@@ -44,11 +43,8 @@ void linhaA(TabelaLinhas &t, int seq, const QString &grupo, const QString &titul
     t.define(r, QStringLiteral("SEQ"), seq);
     t.define(r, QStringLiteral("GRUPO"), grupo);
     t.define(r, QStringLiteral("TITULO"), titulo);
-    if (valor) {
-        const Valor arredondado = Arredonda(2, *valor);
-        t.define(r, QStringLiteral("VALOR"), FormatoExibicao::formata(arredondado.numero(), QStringLiteral("#,##0.00")),
-                 arredondado.origem());
-    }
+    if (valor)
+        t.guarda(r, QStringLiteral("VALOR"), Arredonda(2, *valor));
 }
 
 // A line of table B with the six application values, each rounded.

@@ -4,7 +4,6 @@
 #include "generators/TEnsinoQ6.h"
 #include "generators/TEnsinoQ8.h"
 #include "base/Erro.h"
-#include "base/FormatoBrasil.h"
 #include "table/Arredonda.h"
 #include "run/ParametrosExecucao.h"
 #include "table/TabelaLinhas.h"
@@ -93,18 +92,6 @@ IndiceEducacao vaat(Leitura &leitura, const ParametrosExecucao &p, const QDate &
     return conclui(i, fim);
 }
 
-// A value Quadro 7 stores as printed text ("1.234,56", "25,00 %").
-double impresso(const TabelaLinhas &t, int linha)
-{
-    QString texto = t.texto(linha, QStringLiteral("VALOR"));
-    texto.remove(QStringLiteral("%"));
-    bool ok = false;
-    const double v = brasil::local().toDouble(texto.trimmed(), &ok);
-    if (!ok)
-        throw Erro(QStringLiteral("Valor do Quadro 7 ilegível: \"%1\".").arg(t.texto(linha, QStringLiteral("VALOR"))));
-    return v;
-}
-
 // The ten-day transfers of Quadro 7: the tax revenue collected, the transfers and their percentage.
 IndiceEducacao repasse(Leitura &leitura, const ParametrosExecucao &p, const QDate &fim)
 {
@@ -117,9 +104,9 @@ IndiceEducacao repasse(Leitura &leitura, const ParametrosExecucao &p, const QDat
     const QVector<int> percentual = t.filtra(QStringLiteral("SEQ = 3"));
     if (receita.isEmpty() || repasses.isEmpty() || percentual.isEmpty())
         throw Erro(QStringLiteral("O Quadro 7 não trouxe as linhas da receita, dos repasses e do percentual."));
-    i.base = impresso(t, receita.first());
-    i.empenhado = impresso(t, repasses.first());
-    i.percentual = impresso(t, percentual.first());
+    i.base = t.real(receita.first(), QStringLiteral("VALOR"));
+    i.empenhado = t.real(repasses.first(), QStringLiteral("VALOR"));
+    i.percentual = t.real(percentual.first(), QStringLiteral("VALOR"));
     i.minimo = valorMinimo(i.base, i.percentualMinimo);
     return conclui(i, fim);
 }

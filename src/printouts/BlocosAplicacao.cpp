@@ -75,4 +75,9 @@ double despesas(Banda &banda, double topo, const QString &titulo)
     return topo + 6.0 + colunasAplicacao::cabecalho(banda, topo + 6.0, true, kNegrito);
 }
 
+void continuacaoDespesas(Banda &banda, const QString &titulo)
+{
+    banda.defineAltura(despesas(banda, 0.5, titulo + QStringLiteral(" (continuação)")) + 0.5);
+}
+
 } // namespace ensino::blocosAplicacao

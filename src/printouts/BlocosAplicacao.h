@@ -38,6 +38,8 @@ CorpoRelatorio &colunas(Banda &banda, const TabelaLinhas &tabela);
 // Below the two blocks: a rule, the expenses' caption, a heavy rule and the amount columns.
 // Returns where the block ends.
 double despesas(Banda &banda, double topo, const QString &titulo);
+// The same caption, "(continuação)", and the columns, as the top of the expenses' following pages.
+void continuacaoDespesas(Banda &banda, const QString &titulo);
 
 } // namespace blocosAplicacao
 } // namespace ensino

@@ -64,19 +64,19 @@ ItemRotulo *rodape(Banda &rodape, const Margens &m, const QString &versao, doubl
 {
     regra(rodape, topoRegra, m);
     ItemRotulo *rotulo =
-        rodape.rotulo(QRectF(m.esquerda, topoRegra + 1.0, m.direita - m.esquerda - 45, 3.6), versao, kRoman8);
+        rodape.rotulo(QRectF(m.esquerda, topoRegra + 1.0, m.direita - m.esquerda - 25, 3.6), versao, kRoman8);
     rodape.paginaDeTotal(QRectF(m.direita - 40, topoRegra + 1.0, 40, 3.6), kRoman8);
     return rotulo;
 }
 
-BlocoAssinatura assinatura(Banda &sumario, double esquerda, double topo)
+BlocoAssinatura assinatura(Banda &sumario, double esquerda, double topo, double largura)
 {
     BlocoAssinatura b;
-    b.regiao = sumario.regiao(QRectF(esquerda, topo, 64.0, 20.6));
-    b.regiao->linha(3.4, 2.0, 57.2, 1.5);
-    b.nome = b.regiao->rotulo(QRectF(0, 3.2, 64.0, 3.6), {}, kDraft8, Alinhamento::Centro);
-    b.cargo = b.regiao->rotulo(QRectF(0, 7.0, 64.0, 3.6), {}, kDraft8, Alinhamento::Centro);
-    b.cpf = b.regiao->rotulo(QRectF(0, 10.8, 64.0, 3.6), {}, kDraft8, Alinhamento::Centro);
+    b.regiao = sumario.regiao(QRectF(esquerda, topo, largura, 20.6));
+    b.regiao->linha(3.4, 2.0, largura - 6.8, 1.5);
+    b.nome = b.regiao->rotulo(QRectF(0, 3.2, largura, 3.6), {}, kDraft8, Alinhamento::Centro);
+    b.cargo = b.regiao->rotulo(QRectF(0, 7.0, largura, 3.6), {}, kDraft8, Alinhamento::Centro);
+    b.cpf = b.regiao->rotulo(QRectF(0, 10.8, largura, 3.6), {}, kDraft8, Alinhamento::Centro);
     b.regiao->defineVisivel(false);
     return b;
 }

@@ -49,11 +49,12 @@ ItemRotulo *titulo(Banda &banda, double topo, const Margens &m, const QString &t
 ItemRotulo *unidade(Banda &banda, double topo, double direita);
 // A rule across the layout.
 void regra(Banda &banda, double topo, const Margens &m, double pontos = 0.75);
-// Footer: a rule at `topoRegra`, under it the version label at the left and "Página n de m" at
-// the right. Returns the label.
+// Footer: a rule at `topoRegra`, under it the version label at the left (up to the room of
+// "Página n de m") and "Página n de m" at the right. Returns the label.
 ItemRotulo *rodape(Banda &rodape, const Margens &m, const QString &versao, double topoRegra);
-// A signature block (hidden until the report start shows it), 64 x 20.6 mm at (esquerda, topo).
-BlocoAssinatura assinatura(Banda &sumario, double esquerda, double topo);
+// A signature block (hidden until the report start shows it), `largura` x 20.6 mm at (esquerda, topo),
+// its signature line 3.4 mm in from each side.
+BlocoAssinatura assinatura(Banda &sumario, double esquerda, double topo, double largura = 64.0);
 
 } // namespace layout
 } // namespace ensino

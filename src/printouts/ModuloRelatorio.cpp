@@ -15,10 +15,24 @@ ModuloRelatorio::ModuloRelatorio() = default;
 
 ModuloRelatorio::~ModuloRelatorio() = default;
 
-void ModuloRelatorio::montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade, double topoAnexo)
+double ModuloRelatorio::montaCabecalho(const Margens &m, const QString &anexo, const QString &titulo,
+                                       const QString &subtitulo)
 {
-    m_entidade = layout::regiaoEntidade(m_relatorio.cabecalhoPagina(), m, anexo, topoAnexo);
-    m_unidade = layout::unidade(m_relatorio.cabecalhoPagina(), topoUnidade, m.direita);
+    Banda &cab = m_relatorio.cabecalhoPagina();
+    const bool retrato = m_relatorio.orientacao() == Relatorio::Orientacao::Retrato;
+    m_entidade = layout::regiaoEntidade(cab, m, anexo, retrato ? 9.8 : 3.7);
+    layout::regra(cab, 22.5, m);
+    layout::titulo(cab, 23.4, m, titulo, 11);
+    m_unidade = layout::unidade(cab, 23.4, m.direita);
+    double fim = 28.6;
+    layout::regra(cab, fim, m);
+    if (!subtitulo.isEmpty()) {
+        layout::titulo(cab, fim + 0.7, m, subtitulo, 10, false, true);
+        fim += 5.6;
+        layout::regra(cab, fim, m);
+    }
+    cab.defineAltura(fim + 1.0);
+    return fim + 1.0;
 }
 
 void ModuloRelatorio::montaRodape(const Margens &m, const QString &versao, double topoRegra)
@@ -26,11 +40,14 @@ void ModuloRelatorio::montaRodape(const Margens &m, const QString &versao, doubl
     m_labelVersao = layout::rodape(m_relatorio.rodapePagina(), m, versao, topoRegra);
 }
 
-void ModuloRelatorio::montaAssinaturas(double topo, double esquerda, double centro, double direita)
+void ModuloRelatorio::montaAssinaturas(double topo, double esquerda, double centro, double direita, double largura)
 {
     Banda &sumario = m_relatorio.sumario();
-    m_assinaturas = {layout::assinatura(sumario, esquerda, topo), layout::assinatura(sumario, centro, topo),
-                     layout::assinatura(sumario, direita, topo)};
+    m_assinaturas = {layout::assinatura(sumario, esquerda, topo, largura), layout::assinatura(sumario, centro, topo, largura),
+                     layout::assinatura(sumario, direita, topo, largura)};
+    // The room to sign above the lines (at least 1 cm) may shrink so that the signatures stay on the
+    // page of the last figures.
+    sumario.defineRecolhivel(topo, 10.0);
 }
 
 void ModuloRelatorio::confereDiario(fb::Conexao &conexao, const QDate &dataFimDate)

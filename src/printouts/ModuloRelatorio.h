@@ -75,9 +75,13 @@ protected:
     virtual void gera(Leitura &leitura, const ParametrosExecucao &p) = 0;
 
     // Layout pieces every module places; the subclass builds the rest of its layout.
-    void montaCabecalho(const Margens &m, const QString &anexo, double topoUnidade, double topoAnexo = 3.7);
+    // The page header, the same on every statement: the entity region, a rule, the title with the
+    // unit label at its right, a rule, and, when given, the subtitle under the title and a rule.
+    // Sets the band's height and returns it.
+    double montaCabecalho(const Margens &m, const QString &anexo, const QString &titulo, const QString &subtitulo = {});
     void montaRodape(const Margens &m, const QString &versao, double topoRegra);
-    void montaAssinaturas(double topo, double esquerda, double centro, double direita);
+    // The three signature blocks, `largura` wide, in the summary from `topo`.
+    void montaAssinaturas(double topo, double esquerda, double centro, double direita, double largura = 64.0);
 
     Relatorio m_relatorio;
 

@@ -38,18 +38,12 @@ void TdmQuadroEnsino1_2021::montaLayout()
     r.definePagina(Relatorio::Orientacao::Paisagem);
     r.defineTabela(&cdsQ1);
 
-    Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(36.0);
-    montaCabecalho(kMargens, QStringLiteral("Anexo I"), 23.3);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.3, {18.8, 18.8 + 241.6}, QStringLiteral("Receitas de Impostos"), 11);
-    layout::regra(cab, 28.6, kMargens);
-    layout::titulo(cab, 29.2, {18.8, 18.8 + 241.6}, QStringLiteral("Base de Cálculo para Aplicação no Ensino"), 10, true,
-                   true);
-    layout::regra(cab, 34.6, kMargens);
+    montaCabecalho(kMargens, QStringLiteral("Anexo I"), QStringLiteral("Receitas de Impostos"),
+                   QStringLiteral("Base de Cálculo para Aplicação no Ensino"));
 
     Grupo &quadro = r.adicionaGrupo(QStringLiteral("QUADRO"));
     quadro.defineNovaPagina(true);
+    quadro.defineRepeteCabecalho(true); // the column headings on every page of the section
     Banda &colunas = quadro.cabecalho();
     colunas.defineAltura(13.0);
     colunas.rotulo(QRectF(19.1, 4.0, 60, 3.6), QStringLiteral("Discriminação"), kTitulos);
@@ -82,7 +76,7 @@ void TdmQuadroEnsino1_2021::montaLayout()
 
     r.rodapePagina().defineAltura(11.9);
     montaRodape(kMargens, QStringLiteral("Receitas de Impostos - Base de Cálculo para Aplicação no Ensino -  "
-                                         "(Layout de acordo com Quadro 1 - CORVEX)"), 1.0);
+                                         "(Layout de acordo com Quadro 1 - CORVEX"), 1.0);
     r.sumario().defineAltura(68.5);
     montaAssinaturas(40.0, 37.3, 104.2, 171.7);
 }

@@ -56,15 +56,11 @@ void TdmQuadroEnsino2_2021::montaLayout()
     r.definePagina(Relatorio::Orientacao::Paisagem);
     r.defineTabela(&cdsQ2);
 
-    Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(29.6);
-    montaCabecalho(kMargens, QStringLiteral("Anexo II"), 23.3);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.3, kMargens, QStringLiteral("Relatório das Receitas Vinculadas de Educação"), 11);
-    layout::regra(cab, 28.6, kMargens);
+    montaCabecalho(kMargens, QStringLiteral("Anexo II"), QStringLiteral("Relatório das Receitas Vinculadas de Educação"));
 
     // Section: column headings and the section title.
     Grupo &quadro = r.adicionaGrupo(QStringLiteral("QUADRO"));
+    quadro.defineRepeteCabecalho(true); // headings and section title on every page of the section
     Banda &colunas = quadro.cabecalho();
     colunas.defineAltura(14.6);
     colunas.rotulo(QRectF(19.6, 0.8, 13, 3.6), QStringLiteral("Fonte"), kNegrito);
@@ -86,9 +82,10 @@ void TdmQuadroEnsino2_2021::montaLayout()
     layout::regra(colunas, 13.9, kMargens);
     ItemRotulo *titulo = m_titulo;
     colunas.antesDeImprimir([titulo](const Contexto &c) {
-        titulo->defineTexto(c.valor(QStringLiteral("QUADRO")).toString() == QLatin1String("1")
-                                ? QStringLiteral("RECEITAS VINCULADAS (EXCETO FUNDEB)")
-                                : QStringLiteral("FUNDEB"));
+        titulo->defineTexto((c.valor(QStringLiteral("QUADRO")).toString() == QLatin1String("1")
+                                 ? QStringLiteral("RECEITAS VINCULADAS (EXCETO FUNDEB)")
+                                 : QStringLiteral("FUNDEB"))
+                            + (c.continuacao() ? QStringLiteral(" (continuação)") : QString()));
     });
     Banda &subtotal = quadro.rodape();
     subtotal.defineAltura(4.0);
@@ -135,7 +132,7 @@ void TdmQuadroEnsino2_2021::montaLayout()
         det.campo(caixaValor(i, 0.3, 3.6), QString::fromLatin1(kColunas[i]), kTexto, Alinhamento::Direita, kValor);
 
     r.rodapePagina().defineAltura(17.7);
-    montaRodape(kMargens, QStringLiteral("Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - CORVEX)"), 6.9);
+    montaRodape(kMargens, QStringLiteral("Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - CORVEX"), 6.9);
 
     Banda &sumario = r.sumario();
     sumario.defineAltura(77.3);

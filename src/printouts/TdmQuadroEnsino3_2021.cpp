@@ -1,7 +1,9 @@
 #include "printouts/TdmQuadroEnsino3_2021.h"
 
 #include "generators/TEnsinoQ3.h"
+#include "report/Contexto.h"
 #include "report/ItemRetangulo.h"
+#include "report/ItemRotulo.h"
 
 #include <QColor>
 #include <array>
@@ -58,16 +60,10 @@ void TdmQuadroEnsino3_2021::montaLayout()
 
     // Page header: entity, titles and the column headings, so that they repeat on every page.
     Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(43.1);
-    montaCabecalho(kMargens, QStringLiteral("Anexo III"), 23.3);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.3, kMargens, QStringLiteral("Despesas com Educação"), 11);
-    layout::titulo(cab, 28.3, kMargens,
-                   QStringLiteral("Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e FUNDEB do "
-                                  "Exercício e de Exercícios Anteriores"),
-                   9, false, true);
-    layout::regra(cab, 32.9, kMargens);
-    constexpr double cima = 33.8, baixo = 37.4;
+    const double cima = montaCabecalho(kMargens, QStringLiteral("Anexo III"), QStringLiteral("Despesas com Educação"),
+                                       QStringLiteral("Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e "
+                                                      "FUNDEB do Exercício e de Exercícios Anteriores"));
+    const double baixo = cima + 3.6;
     cab.rotulo(QRectF(5.3, baixo, 11, 3.6), QStringLiteral("Função"), kNegrito);
     cab.rotulo(QRectF(16.9, cima, 11, 3.6), QStringLiteral("Sub"), kNegrito);
     cab.rotulo(QRectF(16.9, baixo, 11, 3.6), QStringLiteral("Função"), kNegrito);
@@ -80,7 +76,8 @@ void TdmQuadroEnsino3_2021::montaLayout()
         cab.rotulo(caixaValor(c, cima), QString::fromUtf8(c.cima), kNegrito, Alinhamento::Direita);
         cab.rotulo(caixaValor(c, baixo), QString::fromUtf8(c.baixo), kNegrito, Alinhamento::Direita);
     }
-    layout::regra(cab, 41.7, kMargens);
+    layout::regra(cab, baixo + 4.3, kMargens);
+    cab.defineAltura(baixo + 5.7);
 
     // Groups: section (new page), subfunction, source group, earmarking; sums printed above the rows.
     Grupo &quadro = r.adicionaGrupo(QStringLiteral("QUADRO"));
@@ -88,6 +85,13 @@ void TdmQuadroEnsino3_2021::montaLayout()
     quadro.cabecalho().defineAltura(4.8);
     quadro.cabecalho().campo(QRectF(5.3, 0.6, 163.2, 3.6), QStringLiteral("TITULO"), kNegrito);
     somas(quadro.cabecalho(), 0.6);
+    // On the section's following pages, its title again, without the sums printed on its first page.
+    Banda &continuacao = quadro.continuacao();
+    continuacao.defineAltura(4.8);
+    ItemRotulo *tituloContinuacao = continuacao.rotulo(QRectF(5.3, 0.6, 163.2, 3.6), {}, kNegrito);
+    continuacao.antesDeImprimir([tituloContinuacao](const Contexto &c) {
+        tituloContinuacao->defineTexto(c.texto(QStringLiteral("TITULO")) + QStringLiteral(" (continuação)"));
+    });
 
     Banda &subfuncao = r.adicionaGrupo(QStringLiteral("SUBFUNCAO")).cabecalho();
     subfuncao.defineAltura(3.7);
@@ -128,7 +132,7 @@ void TdmQuadroEnsino3_2021::montaLayout()
     det.antesDeImprimir([zebra](const Contexto &) { zebra->defineVisivel(!zebra->visivel()); });
 
     r.rodapePagina().defineAltura(17.7);
-    montaRodape(kMargens, QStringLiteral("Despesas com Educação  -  (Layout de acordo com Quadro 3 - CORVEX)"), 6.9);
+    montaRodape(kMargens, QStringLiteral("Despesas com Educação  -  (Layout de acordo com Quadro 3 - CORVEX"), 6.9);
 
     Banda &sumario = r.sumario();
     sumario.defineAltura(80.2);

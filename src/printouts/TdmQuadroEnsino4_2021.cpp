@@ -11,7 +11,6 @@ namespace ensino {
 namespace {
 const Margens kMargens{8.2, 272.3};
 const QString kValor = QStringLiteral("#,0.00;-#,0.00");
-const QString kTotal = QStringLiteral("#,0.00;#,0.00"); // totals print without a minus sign
 const Fonte kTexto{QStringLiteral("Roman 20cpi"), 8};
 const Fonte kNegrito = kTexto.comNegrito();
 const double kAlturaTexto = 3.6;
@@ -21,22 +20,38 @@ bool bloco(const Contexto &c, const char *quadro)
     return c.texto(QStringLiteral("QUADRO")) == QLatin1String(quadro);
 }
 
-// The sums of the four amounts over the band's group, ending where the detail amounts end.
-void totais(Banda &banda, double topo)
+// The sums of the four amounts over the band's group, ending where the detail amounts end, signed as
+// the lines are, and the balances' D/C letters as the lines have them (D above zero, else C), so that
+// the page adds up as read. `regra`: the band's own rule, run first.
+void totais(Banda &banda, double topo, Banda::Manipulador regra = {})
 {
     const struct {
         const char *campo;
         double fim, largura;
-    } colunas[] = {{"SALDO_ANT", 191.8, 24.6}, {"ENTRADAS", 219.3, 22.5}, {"SAIDAS", 242.6, 22.8}, {"SALDO", 267.8, 24.1}};
-    for (const auto &c : colunas)
-        banda.soma(QRectF(c.fim - c.largura, topo, c.largura, kAlturaTexto), QString::fromLatin1(c.campo), kNegrito,
-                   Alinhamento::Direita, kTotal);
+        double letra; // left edge of the balance's D/C letter; 0 for the movements
+    } colunas[] = {{"SALDO_ANT", 191.8, 24.6, 192.4},
+                   {"ENTRADAS", 219.3, 22.5, 0},
+                   {"SAIDAS", 242.6, 22.8, 0},
+                   {"SALDO", 267.8, 24.1, 268.3}};
+    QList<std::pair<QString, ItemRotulo *>> letras;
+    for (const auto &c : colunas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        banda.soma(QRectF(c.fim - c.largura, topo, c.largura, kAlturaTexto), campo, kNegrito, Alinhamento::Direita, kValor);
+        if (c.letra > 0)
+            letras.append({campo, banda.rotulo(QRectF(c.letra, topo, 4.0, kAlturaTexto), {}, kNegrito, Alinhamento::Direita)});
+    }
+    banda.antesDeImprimir([regra, letras](const Contexto &c) {
+        if (regra)
+            regra(c);
+        for (const auto &[campo, letra] : letras)
+            letra->defineTexto(c.soma(campo) > 0 ? QStringLiteral("D") : QStringLiteral("C"));
+    });
 }
 
-// A header band printed only in one block.
-void soNoBloco(Banda &banda, const char *quadro)
+// A header band with its totals, printed only in one block.
+void totaisNoBloco(Banda &banda, double topo, const char *quadro)
 {
-    banda.antesDeImprimir([&banda, quadro](const Contexto &c) { banda.defineVisivel(bloco(c, quadro)); });
+    totais(banda, topo, [&banda, quadro](const Contexto &c) { banda.defineVisivel(bloco(c, quadro)); });
 }
 } // namespace
 
@@ -56,18 +71,13 @@ void TdmQuadroEnsino4_2021::montaLayout()
     r.definePagina(Relatorio::Orientacao::Paisagem);
     r.defineTabela(&cdsQ4);
 
-    Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(28.8);
-    montaCabecalho(kMargens, QStringLiteral("Anexo IV"), 23.3);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.3, kMargens, QStringLiteral("Movimentação Financeira da Educação"), 11);
-    layout::regra(cab, 28.4, kMargens);
+    montaCabecalho(kMargens, QStringLiteral("Anexo IV"), QStringLiteral("Movimentação Financeira da Educação"));
 
     montaGrupos();
     montaDetalhe();
 
     r.rodapePagina().defineAltura(17.7);
-    montaRodape(kMargens, QStringLiteral("Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - CORVEX)"),
+    montaRodape(kMargens, QStringLiteral("Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - CORVEX"),
                 6.9);
 
     r.sumario().defineAltura(61.4);
@@ -101,10 +111,10 @@ void TdmQuadroEnsino4_2021::montaGrupos()
         {2, 102.9, 13.2, "Agência", Alinhamento::Esquerda},
         {2, 116.7, 20.4, "Conta", Alinhamento::Esquerda},
         {2, 137.6, 28.8, "Nome", Alinhamento::Esquerda},
-        {2, 167.0, 29.4, "Saldo D/", Alinhamento::Direita},
+        {2, 167.0, 29.4, "Saldo D/C", Alinhamento::Direita},
         {2, 196.6, 22.8, "Entradas", Alinhamento::Direita},
         {2, 219.9, 22.8, "Saídas", Alinhamento::Direita},
-        {2, 243.2, 29.1, "Valor D/", Alinhamento::Direita},
+        {2, 243.2, 29.1, "Valor D/C", Alinhamento::Direita},
     };
     auto topoLinha = [](double linha) { return linha == 1 ? 5.3 : 9.9; };
     for (const auto &t : titulos)
@@ -115,12 +125,13 @@ void TdmQuadroEnsino4_2021::montaGrupos()
     layout::regra(colunas, 9.4, kMargens);
     layout::regra(colunas, 14.0, kMargens);
     colunas.antesDeImprimir([=](const Contexto &c) {
+        const QString continuacao = c.continuacao() ? QStringLiteral(" (continuação)") : QString();
         if (bloco(c, "1")) {
-            ppLblQuadro->defineTexto(QStringLiteral("A) MOVIMENTAÇÃO BANCÁRIA"));
+            ppLblQuadro->defineTexto(QStringLiteral("A) MOVIMENTAÇÃO BANCÁRIA") + continuacao);
             ppOrgao->defineTexto(QStringLiteral("Órgão"));
             ppNome->defineTexto(QStringLiteral("Nome"));
         } else if (bloco(c, "2")) {
-            ppLblQuadro->defineTexto(QStringLiteral("B) MOVIMENTAÇÃO POR FONTE DE RECURSOS"));
+            ppLblQuadro->defineTexto(QStringLiteral("B) MOVIMENTAÇÃO POR FONTE DE RECURSOS") + continuacao);
             ppOrgao->defineTexto(QStringLiteral("Fonte"));
             ppNome->defineTexto(QStringLiteral("Órgão"));
         }
@@ -135,8 +146,7 @@ void TdmQuadroEnsino4_2021::montaGrupos()
     Banda &adm = r.adicionaGrupo(QStringLiteral("ADM")).cabecalho();
     adm.defineAltura(4.0);
     ItemRotulo *ppAdm = adm.rotulo(QRectF(8.2, 0.2, 150, kAlturaTexto), {}, kNegrito);
-    totais(adm, 0.2);
-    adm.antesDeImprimir([&adm, ppAdm](const Contexto &c) {
+    totais(adm, 0.2, [&adm, ppAdm](const Contexto &c) {
         adm.defineVisivel(bloco(c, "1"));
         ppAdm->defineTexto(c.texto(QStringLiteral("ADM")) == QLatin1String("D")
                                ? QStringLiteral("ÓRGÃOS DA ADMINISTRAÇÃO DIRETA")
@@ -166,21 +176,18 @@ void TdmQuadroEnsino4_2021::montaGrupos()
     fonte.defineCresce(true);
     fonte.campo(QRectF(26.7, 0.2, 9, kAlturaTexto), QStringLiteral("FONGRUPO"), kNegrito);
     fonte.campo(QRectF(36.2, 0.2, 129, kAlturaTexto), QStringLiteral("FONGRUPODESC"), kNegrito)->defineQuebraLinhas(true);
-    totais(fonte, 0.2);
-    soNoBloco(fonte, "2");
+    totaisNoBloco(fonte, 0.2, "2");
 
     // GRUPO and TITULO: the section captions of block 1.
     Banda &grupo = r.adicionaGrupo(QStringLiteral("GRUPO")).cabecalho();
     grupo.defineAltura(4.0);
     grupo.campo(QRectF(26.7, 0.2, 139, kAlturaTexto), QStringLiteral("GRUPO"), kNegrito);
-    totais(grupo, 0.2);
-    soNoBloco(grupo, "1");
+    totaisNoBloco(grupo, 0.2, "1");
 
     Banda &titulo = r.adicionaGrupo(QStringLiteral("TITULO")).cabecalho();
     titulo.defineAltura(4.0);
     titulo.campo(QRectF(32.3, 0.2, 133, kAlturaTexto), QStringLiteral("TITULO"), kNegrito);
-    totais(titulo, 0.2);
-    soNoBloco(titulo, "1");
+    totaisNoBloco(titulo, 0.2, "1");
 }
 
 void TdmQuadroEnsino4_2021::montaDetalhe()

@@ -1,6 +1,7 @@
 #include "printouts/TdmQuadroEnsino51_2021.h"
 
 #include "generators/TEnsinoQ51.h"
+#include "printouts/BlocosAplicacao.h"
 #include "report/ItemCampo.h"
 #include "report/ItemRotulo.h"
 #include "report/ItemSubRelatorio.h"
@@ -62,13 +63,8 @@ void TdmQuadroEnsino51_2021::montaLayout()
     r.definePagina(Relatorio::Orientacao::Paisagem);
     r.defineTabela(&cdsQ51B);
 
-    Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(34.9);
-    montaCabecalho(kMargens, QStringLiteral("Anexo V.1"), 23.5);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.5, kMargens, QStringLiteral("Aplicações com Recursos do FUNDEF"), 11);
-    layout::titulo(cab, 28.6, kMargens, QStringLiteral("Saldo de Exercícios Anteriores"), 11, false);
-    layout::regra(cab, 34.0, kMargens);
+    montaCabecalho(kMargens, QStringLiteral("Anexo V.1"), QStringLiteral("Aplicações com Recursos do FUNDEF"),
+                   QStringLiteral("Saldo de Exercícios Anteriores"));
 
     montaGrupos();
     montaDetalhe();
@@ -76,7 +72,7 @@ void TdmQuadroEnsino51_2021::montaLayout()
     r.rodapePagina().defineAltura(17.7);
     montaRodape(kMargens,
                 QStringLiteral("Aplicação com Recursos do FUNDEF - Saldo de Exercícios Anteriores  -  (Layout de acordo "
-                               "com Quadro 5.1 - CORVEX)"),
+                               "com Quadro 5.1 - CORVEX"),
                 6.9);
     montaSumario();
 }
@@ -115,6 +111,7 @@ void TdmQuadroEnsino51_2021::montaGrupos()
                       Alinhamento::Direita);
     }
     quadro.linha(93.4, 31.2, 277.3 - 93.4);
+    blocosAplicacao::continuacaoDespesas(r.grupo(0).continuacao(), QStringLiteral("DESPESAS COM RECURSOS DO FUNDEF"));
 
     // GRUPO: the section caption; a section is not split across pages.
     Grupo &grupo = r.adicionaGrupo(QStringLiteral("GRUPO"));

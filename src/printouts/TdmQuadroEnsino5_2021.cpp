@@ -46,13 +46,7 @@ void TdmQuadroEnsino5_2021::montaLayout()
     r.definePagina(Relatorio::Orientacao::Paisagem);
     r.defineTabela(&cdsQ5C);
 
-    Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(29.1);
-    cab.defineCresce(true);
-    montaCabecalho(kMargens, QStringLiteral("Anexo V"), 23.5);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.5, kMargens, QStringLiteral("Aplicações com Recursos do FUNDEB"), 11);
-    layout::regra(cab, 28.6, kMargens);
+    montaCabecalho(kMargens, QStringLiteral("Anexo V"), QStringLiteral("Aplicações com Recursos do FUNDEB"));
 
     // The section's header: revenues (table A) and retentions (table B) side by side, then the
     // expense headings below the taller of the two.
@@ -63,6 +57,7 @@ void TdmQuadroEnsino5_2021::montaLayout()
     blocosAplicacao::colunas(blocos, cdsQ5B);
     blocos.defineAltura(blocosAplicacao::despesas(blocos, 3.0, QStringLiteral("DESPESAS COM RECURSOS DO FUNDEB")));
     quadro.rodape().defineAltura(0);
+    blocosAplicacao::continuacaoDespesas(quadro.continuacao(), QStringLiteral("DESPESAS COM RECURSOS DO FUNDEB"));
 
     Grupo &grupo = r.adicionaGrupo(QStringLiteral("GRUPO"));
     grupo.defineManterJunto(true);
@@ -85,7 +80,7 @@ void TdmQuadroEnsino5_2021::montaLayout()
     colunasAplicacao::detalhe(det, 0.3, true, kTexto, Alinhamento::Centro, 5.6, 87.0);
 
     r.rodapePagina().defineAltura(17.7);
-    montaRodape(kMargens, QStringLiteral("Aplicação com Recursos do FUNDEB  -  (Layout de acordo com Quadro 5 - CORVEX)"),
+    montaRodape(kMargens, QStringLiteral("Aplicação com Recursos do FUNDEB  -  (Layout de acordo com Quadro 5 - CORVEX"),
                 6.9);
 
     Banda &sumario = r.sumario();
@@ -99,7 +94,7 @@ void TdmQuadroEnsino5_2021::montaLayout()
               QStringLiteral("Recursos recebidos a título de Complementação da União VAAT - Aplicação em Educação "
                              "Infantil - art. 28 Lei 14.113/2020"),
               QStringLiteral("Percentual mínimo de aplicação - Educação Infantil"), QStringLiteral("50%"), false);
-    montaAssinaturas(12.0, 42.1, 109.0, 176.5);
+    montaAssinaturas(22.0, 42.1, 109.0, 176.5);
 }
 
 // Table A: the fund's revenues with their total, and the minimum applications without captions or total.

@@ -66,13 +66,7 @@ void TdmQuadroEnsino6_2021::montaLayout()
     r.definePagina(Relatorio::Orientacao::Paisagem);
     r.defineTabela(&cdsQ6C);
 
-    Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(29.1);
-    cab.defineCresce(true);
-    montaCabecalho(kMargens, QStringLiteral("Anexo VI"), 23.5);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.5, kMargens, QStringLiteral("Aplicação dos Recursos Próprios em Ensino"), 11);
-    layout::regra(cab, 28.6, kMargens);
+    montaCabecalho(kMargens, QStringLiteral("Anexo VI"), QStringLiteral("Aplicação dos Recursos Próprios em Ensino"));
 
     // The section's header: the revenue base (table A) beside the 25 % minimum (table B), then the
     // expense columns below the taller of the two.
@@ -86,6 +80,7 @@ void TdmQuadroEnsino6_2021::montaLayout()
     total25.rotulo(QRectF(7.9, 0.4, 60.0, 4.0), QStringLiteral("TOTAL (25%)"), kGrupo);
     blocos.defineAltura(blocosAplicacao::despesas(blocos, 3.0, QStringLiteral("DESPESAS PRÓPRIAS EM EDUCAÇÃO")));
     quadro.rodape().defineAltura(0);
+    blocosAplicacao::continuacaoDespesas(quadro.continuacao(), QStringLiteral("DESPESAS PRÓPRIAS EM EDUCAÇÃO"));
 
     // Section: caption and its total line; no appropriation in the deductions and the net application.
     Grupo &grupo = r.adicionaGrupo(QStringLiteral("GRUPO"));
@@ -123,7 +118,7 @@ void TdmQuadroEnsino6_2021::montaLayout()
     });
 
     r.rodapePagina().defineAltura(10.1);
-    montaRodape(kMargens, QStringLiteral("Aplicação dos Recursos Próprios em Ensino  -  (Layout de acordo com Quadro 6 - CORVEX)"),
+    montaRodape(kMargens, QStringLiteral("Aplicação dos Recursos Próprios em Ensino  -  (Layout de acordo com Quadro 6 - CORVEX"),
                 2.1);
     r.sumario().defineAltura(69.1);
     montaAssinaturas(41.8, 42.1, 109.0, 176.5);

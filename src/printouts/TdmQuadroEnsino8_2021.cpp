@@ -1,6 +1,8 @@
 #include "printouts/TdmQuadroEnsino8_2021.h"
 
 #include "generators/TEnsinoQ8.h"
+#include "report/Contexto.h"
+#include "report/ItemCampo.h"
 #include "report/ItemRotulo.h"
 #include "run/ParametrosExecucao.h"
 
@@ -27,31 +29,34 @@ void TdmQuadroEnsino8_2021::montaLayout()
     r.definePagina(Relatorio::Orientacao::Retrato);
     r.defineTabela(&cdsQ8);
 
-    Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(31.5);
-    montaCabecalho(kMargens, QStringLiteral("Anexo VIII"), 23.8, 9.8);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.5, {kMargens.esquerda, 167.7}, QStringLiteral("Cálculo Estimado do Repasse Decendial no Trimestre"),
-                   11);
-    layout::regra(cab, 28.6, kMargens);
+    montaCabecalho(kMargens, QStringLiteral("Anexo VIII"), QStringLiteral("Cálculo Estimado do Repasse Decendial no Trimestre"));
 
     // One line per row, in the order computed; the verdict has no value.
     Banda &det = r.detalhe();
     det.defineAltura(9.8);
     det.campo(QRectF(20.4, 2.4, 83.6, 4.2), QStringLiteral("TITULO"), kTexto.comNegrito());
-    det.campo(QRectF(105.8, 2.4, 31.8, 4.2), QStringLiteral("VALOR"), kTexto.comNegrito(), Alinhamento::Direita);
+    // The amounts, and line 3 (the transfers against the revenue) as a percentage.
+    const QRectF valor(105.8, 2.4, 31.8, 4.2);
+    ItemCampo *quantia = det.campo(valor, QStringLiteral("VALOR"), kTexto.comNegrito(), Alinhamento::Direita,
+                                   QStringLiteral("#,##0.00"));
+    ItemCampo *percentual = det.campo(valor, QStringLiteral("VALOR"), kTexto.comNegrito(), Alinhamento::Direita,
+                                      QStringLiteral("0.00 %"));
+    det.antesDeImprimir([quantia, percentual](const Contexto &c) {
+        const bool linhaPercentual = c.valor(QStringLiteral("SEQ")).toInt() == 3;
+        quantia->defineVisivel(!linhaPercentual);
+        percentual->defineVisivel(linhaPercentual);
+    });
     det.linha(18.8, 7.4, 141.3 - 18.8);
 
-    Banda &rodape = r.rodapePagina();
-    rodape.defineAltura(18.5);
-    const Fonte pequena{QStringLiteral("Roman 20cpi"), 7};
-    rodape.rotulo(QRectF(kMargens.esquerda, 7.9, 120.0, 3.4),
-                  QStringLiteral("Cálculo Estimado do Repasse Decendial no Trimestre "), pequena);
-    montaRodape(kMargens, QString(), 6.9);
-    ppLabelVersao()->defineCaixa(QRectF(kMargens.esquerda, 11.6, 120.0, 3.4));
+    r.rodapePagina().defineAltura(18.5);
+    montaRodape(kMargens,
+                QStringLiteral("Cálculo Estimado do Repasse Decendial no Trimestre - (Layout de acordo com Quadro 8 - CORVEX"),
+                6.9);
+    ppLabelVersao()->defineFonte(Fonte{QStringLiteral("Roman 20cpi"), 7}); // one line on the portrait page
 
+    // The three signature blocks share the width between the margins.
     r.sumario().defineAltura(50.8);
-    montaAssinaturas(12.7, 5.0, 67.7, 128.9);
+    montaAssinaturas(26.0, 18.8, 75.9, 133.0, 57.0);
 }
 
 } // namespace ensino

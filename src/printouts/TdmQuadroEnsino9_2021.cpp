@@ -1,6 +1,9 @@
 #include "printouts/TdmQuadroEnsino9_2021.h"
 
 #include "generators/TEnsinoQ9.h"
+#include "report/Contexto.h"
+#include "report/ItemCampo.h"
+#include "report/ItemRotulo.h"
 #include "report/ItemSubRelatorio.h"
 #include "run/ParametrosExecucao.h"
 
@@ -34,13 +37,7 @@ void TdmQuadroEnsino9_2021::montaLayout()
     r.definePagina(Relatorio::Orientacao::Paisagem);
     r.defineTabela(&cdsQ9B);
 
-    Banda &cab = r.cabecalhoPagina();
-    cab.defineAltura(29.1);
-    cab.defineCresce(true);
-    montaCabecalho(kMargens, QStringLiteral("Anexo IX"), 23.8, 9.8);
-    layout::regra(cab, 22.5, kMargens);
-    layout::titulo(cab, 23.5, kMargens, QStringLiteral("Quadro Resumo da Aplicação Em Educação"), 11);
-    layout::regra(cab, 28.6, kMargens);
+    montaCabecalho(kMargens, QStringLiteral("Anexo IX"), QStringLiteral("Quadro Resumo da Aplicação Em Educação"));
 
     // The revenues and minimums, in two halves of one table side by side.
     Grupo &quadro = r.adicionaGrupo(QStringLiteral("QUADRO"));
@@ -53,9 +50,14 @@ void TdmQuadroEnsino9_2021::montaLayout()
 
     // The applications: a heading row per group and one line per row.
     Grupo &grupo = r.adicionaGrupo(QStringLiteral("GRUPO"));
+    grupo.defineRepeteCabecalho(true);
     Banda &cabGrupo = grupo.cabecalho();
     cabGrupo.defineAltura(5.3);
-    cabGrupo.campo(QRectF(18.8, 0.8, 83.6, 4.0), QStringLiteral("GRUPO"), kCaption);
+    ItemRotulo *nomeGrupo = cabGrupo.rotulo(QRectF(18.8, 0.8, 100.0, 4.0), {}, kCaption);
+    cabGrupo.antesDeImprimir([nomeGrupo](const Contexto &c) {
+        nomeGrupo->defineTexto(c.texto(QStringLiteral("GRUPO"))
+                               + (c.continuacao() ? QStringLiteral(" (continuação)") : QString()));
+    });
     const struct {
         const char *titulo;
         double fim;
@@ -87,13 +89,13 @@ void TdmQuadroEnsino9_2021::montaLayout()
     r.rodapePagina().defineAltura(18.5);
     montaRodape(kMargens,
                 QStringLiteral("Quadro Resumo da Aplicação Em Educação Receitas e Aplicações Mínimas  -  (Layout de acordo "
-                               "com Quadro 9 - CORVEX) "),
+                               "com Quadro 9 - CORVEX"),
                 6.9);
     r.sumario().defineAltura(73.6);
     montaAssinaturas(48.7, 42.1, 109.0, 176.5);
 }
 
-// A half of the revenues: its lines by section, with the amount as the generator formatted it.
+// A half of the revenues: its lines by section, with their amounts.
 void TdmQuadroEnsino9_2021::montaMetade(Banda &banda, double esquerda, double largura, TabelaLinhas &tabela,
                                         bool comTitulo)
 {
@@ -117,7 +119,7 @@ void TdmQuadroEnsino9_2021::montaMetade(Banda &banda, double esquerda, double la
     Banda &det = sub.detalhe();
     det.defineAltura(3.4);
     det.campo(QRectF(0, 0, 90.2, 3.4), QStringLiteral("TITULO"), kTexto);
-    det.campo(QRectF(90.8, 0, 30.9, 3.4), QStringLiteral("VALOR"), kTexto, Alinhamento::Direita);
+    det.campo(QRectF(90.8, 0, 30.9, 3.4), QStringLiteral("VALOR"), kTexto, Alinhamento::Direita, kValor);
 }
 
 } // namespace ensino

@@ -16,7 +16,7 @@ Bloco Banda::monta(const Contexto &contexto)
         oculto.visivel = false;
         return oculto;
     }
-    return ConjuntoItens::monta(contexto, m_altura, m_cresce);
+    return ConjuntoItens::monta(contexto, m_altura, m_cresce, m_recolheAte, m_folgaMinima);
 }
 
 void Banda::guardaEstado(QVector<EstadoItem> &estados) const

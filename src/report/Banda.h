@@ -22,6 +22,14 @@ public:
     bool visivel() const { return m_estado.visivel; }
     void defineVisivel(bool visivel) { m_estado.visivel = visivel; }
     void antesDeImprimir(Manipulador manipulador) { m_manipulador = std::move(manipulador); }
+    // The blank between what prints above `ate` (layout position) and what prints from there on may
+    // shrink, down to `folga`, when the band does not fit the rest of the page (the room above the
+    // signature blocks of a summary). What prints below `ate` is kept whole.
+    void defineRecolhivel(double ate, double folga)
+    {
+        m_recolheAte = ate;
+        m_folgaMinima = folga;
+    }
 
     // Runs the handler; true when the band prints.
     bool prepara(const Contexto &contexto);
@@ -34,6 +42,8 @@ public:
 private:
     double m_altura;
     bool m_cresce = false;
+    double m_recolheAte = -1; // none
+    double m_folgaMinima = 0;
     EstadoItem m_estado;
     Manipulador m_manipulador;
 };

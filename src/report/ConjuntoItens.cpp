@@ -11,6 +11,7 @@
 #include "report/ItemSubRelatorio.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ensino {
 
@@ -70,7 +71,7 @@ ItemSubRelatorio *ConjuntoItens::subRelatorio(const QRectF &caixa)
     return adiciona(std::make_unique<ItemSubRelatorio>(caixa));
 }
 
-Bloco ConjuntoItens::monta(const Contexto &contexto, double altura, bool cresce)
+Bloco ConjuntoItens::monta(const Contexto &contexto, double altura, bool cresce, double recolheAte, double folga)
 {
     constexpr double kFolga = 0.01;
     std::vector<Item *> visiveis;
@@ -88,6 +89,9 @@ Bloco ConjuntoItens::monta(const Contexto &contexto, double altura, bool cresce)
     Bloco bloco;
     double fundoDeclarado = 0;
     double fundoReal = 0;
+    double fundoPrimitivas = 0;
+    double fundoAcima = 0;                                       // of what prints above recolheAte
+    double topoAbaixo = std::numeric_limits<double>::infinity(); // of what prints from it on
     for (Item *item : visiveis) {
         const QRectF &caixa = item->caixa();
         double deslocamento = 0;
@@ -96,6 +100,13 @@ Bloco ConjuntoItens::monta(const Contexto &contexto, double altura, bool cresce)
                 deslocamento = std::max(deslocamento, e.deslocamento);
         const Bloco gerado = item->gera(contexto);
         bloco.acrescenta(gerado, 0, deslocamento);
+        for (const Primitiva &p : gerado.primitivas) {
+            fundoPrimitivas = std::max(fundoPrimitivas, p.retangulo.bottom() + deslocamento);
+            if (caixa.top() < recolheAte)
+                fundoAcima = std::max(fundoAcima, p.retangulo.bottom() + deslocamento);
+            else
+                topoAbaixo = std::min(topoAbaixo, p.retangulo.top() + deslocamento);
+        }
         const double alturaItem = std::max(gerado.altura, caixa.height());
         fundoDeclarado = std::max(fundoDeclarado, caixa.bottom());
         fundoReal = std::max(fundoReal, caixa.top() + deslocamento + alturaItem);
@@ -105,6 +116,11 @@ Bloco ConjuntoItens::monta(const Contexto &contexto, double altura, bool cresce)
             empurroes.push_back({caixa.bottom(), deslocamento});
     }
     bloco.altura = altura + (cresce ? std::max(0.0, fundoReal - fundoDeclarado) : 0.0);
+    if (recolheAte >= 0) {
+        bloco.fimRecolhivel = std::min(topoAbaixo, bloco.altura);
+        bloco.recolhivel = std::max(0.0, bloco.fimRecolhivel - fundoAcima - folga);
+        bloco.sobra = std::max(0.0, bloco.altura - fundoPrimitivas);
+    }
     return bloco;
 }
 

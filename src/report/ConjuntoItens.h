@@ -63,8 +63,10 @@ public:
 
     // Places the visible items for the current row. Items that take more height than their box
     // push down the items that start below that box; when `cresce`, the height grows by as
-    // much as the lowest item moved past its box.
-    Bloco monta(const Contexto &contexto, double altura, bool cresce);
+    // much as the lowest item moved past its box. With `recolheAte` (>= 0), the blank between what
+    // prints above that position and what prints from it on, less `folga`, is the block's
+    // collapsible room (Bloco::recolhivel), and so is the blank under the last primitive.
+    Bloco monta(const Contexto &contexto, double altura, bool cresce, double recolheAte = -1, double folga = 0);
 
     void guardaItens(QVector<EstadoItem> &estados) const;
     void restauraItens(const QVector<EstadoItem> &estados, qsizetype &i);

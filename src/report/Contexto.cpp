@@ -6,8 +6,8 @@
 
 namespace ensino {
 
-Contexto::Contexto(const ArvoreGrupos &arvore, int posicao, int nivelBanda, MedidorTexto &medidor)
-    : m_arvore(arvore), m_posicao(posicao), m_nivelBanda(nivelBanda), m_medidor(medidor)
+Contexto::Contexto(const ArvoreGrupos &arvore, int posicao, int nivelBanda, MedidorTexto &medidor, bool continuacao)
+    : m_arvore(arvore), m_posicao(posicao), m_nivelBanda(nivelBanda), m_medidor(medidor), m_continuacao(continuacao)
 {
 }
 

@@ -15,7 +15,8 @@ class TabelaLinhas;
 
 class Contexto {
 public:
-    Contexto(const ArvoreGrupos &arvore, int posicao, int nivelBanda, MedidorTexto &medidor);
+    // `continuacao`: the band prints again at the top of a following page of its group.
+    Contexto(const ArvoreGrupos &arvore, int posicao, int nivelBanda, MedidorTexto &medidor, bool continuacao = false);
 
     const TabelaLinhas *tabela() const;
     int linha() const; // the current row of the table; -1 when there is none (no data)
@@ -37,6 +38,9 @@ public:
     OrigemPtr somaOrigem(const QString &campo, const QString &campoGrupo = {}) const;
 
     MedidorTexto &medidor() const { return m_medidor; }
+    // True when a group's header (or its continuation band) prints at the top of a following page
+    // of the group: its captions may say "(continuação)".
+    bool continuacao() const { return m_continuacao; }
 
 private:
     int nivelDaSoma(const QString &campo, const QString &campoGrupo) const;
@@ -45,6 +49,7 @@ private:
     int m_posicao;
     int m_nivelBanda;
     MedidorTexto &m_medidor;
+    bool m_continuacao;
 };
 
 } // namespace ensino

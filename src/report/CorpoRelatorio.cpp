@@ -43,6 +43,7 @@ void CorpoRelatorio::guardaEstado(QVector<EstadoItem> &estados) const
     for (const auto &g : m_grupos) {
         g->cabecalho().guardaEstado(estados);
         g->rodape().guardaEstado(estados);
+        g->continuacao().guardaEstado(estados);
     }
     m_detalhe.guardaEstado(estados);
     m_sumario.guardaEstado(estados);
@@ -54,6 +55,7 @@ void CorpoRelatorio::restauraEstado(const QVector<EstadoItem> &estados, qsizetyp
     for (const auto &g : m_grupos) {
         g->cabecalho().restauraEstado(estados, i);
         g->rodape().restauraEstado(estados, i);
+        g->continuacao().restauraEstado(estados, i);
     }
     m_detalhe.restauraEstado(estados, i);
     m_sumario.restauraEstado(estados, i);

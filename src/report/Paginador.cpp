@@ -48,9 +48,10 @@ void Paginador::abrePagina(int posicao)
         m_y += cabecalho.altura;
     }
     for (int g = 0; g < m_relatorio.grupos(); ++g) {
-        if (!m_abertos[g] || !m_relatorio.grupo(g).repeteCabecalho())
+        Banda *continuacao = m_abertos[g] ? m_relatorio.grupo(g).bandaDeContinuacao() : nullptr;
+        if (!continuacao)
             continue;
-        const Bloco repetido = m_relatorio.grupo(g).cabecalho().monta(Contexto(m_arvore, posicao, g, m_medidor));
+        const Bloco repetido = continuacao->monta(Contexto(m_arvore, posicao, g, m_medidor, true));
         if (repetido.visivel) {
             poe(repetido, m_y);
             m_y += repetido.altura;
@@ -73,12 +74,23 @@ double Paginador::pontoDeCorte(const Bloco &bloco, double livre) const
     return corte > kFolga ? corte : livre; // a primitive taller than the page is cut through
 }
 
-bool Paginador::coloca(Bloco bloco, int posicao)
+bool Paginador::coloca(Bloco bloco, int posicao, bool fecho)
 {
     if (bloco.altura > limite() - m_y + kFolga && m_temCorpo) {
-        if (!m_marcas.isEmpty())
-            return false;
-        abrePagina(posicao);
+        const Bloco recolhido = bloco.recolhido(bloco.altura - (limite() - m_y));
+        if (recolhido.altura <= limite() - m_y + kFolga) {
+            bloco = recolhido;
+        } else {
+            if (!m_marcas.isEmpty()) {
+                m_volta = m_marcas.first();
+                return false;
+            }
+            if (const Marca *unidade = fecho ? unidadeParaVoltar() : nullptr) {
+                m_volta = *unidade;
+                return false;
+            }
+            abrePagina(posicao);
+        }
     }
     while (bloco.altura > limite() - m_y + kFolga) {
         const double corte = pontoDeCorte(bloco, limite() - m_y);
@@ -155,10 +167,56 @@ void Paginador::mantemJunto(int indice)
         m_marcas.last().fimIndice = std::max(m_marcas.last().fimIndice, rodapeDoGrupo(indice));
 }
 
-int Paginador::voltaAMarca()
+// Before a detail line, or before the first of a run of headers: where the unit that ends with the
+// next line starts. Within an open keep-together group the unit is the group, from its start.
+void Paginador::marcaUnidade(int indice)
 {
-    const Marca m = m_marcas.first();
+    const ArvoreGrupos::Ocorrencia &o = m_sequencia[indice];
+    const bool inicio = cabecalho(o) ? inicioDosCabecalhos(indice) == indice
+                                     : o.tipo == Tipo::Detalhe && (indice == 0 || !cabecalho(m_sequencia[indice - 1]));
+    if (!inicio)
+        return;
+    const int nivel = o.tipo == Tipo::Detalhe ? m_relatorio.grupos() : o.nivel;
+    if (!mantidoAberto(nivel))
+        m_unidadeMantida.reset();
+    if (m_unidadeMantida)
+        return;
+    m_unidade = marca(indice, indice);
+    const bool abreMantido = o.tipo == Tipo::CabecalhoGrupo && [&] {
+        for (int i = indice; i < m_sequencia.size() && cabecalho(m_sequencia[i]); ++i)
+            if (m_sequencia[i].tipo == Tipo::CabecalhoGrupo && m_relatorio.grupo(m_sequencia[i].nivel).manterJunto())
+                return true;
+        return false;
+    }();
+    if (abreMantido)
+        m_unidadeMantida = m_unidade;
+}
+
+// Whether a keep-together group is open at a level above `ateNivel`.
+bool Paginador::mantidoAberto(int ateNivel) const
+{
+    for (int g = 0; g < ateNivel && g < m_relatorio.grupos(); ++g)
+        if (m_abertos[g] && m_relatorio.grupo(g).manterJunto())
+            return true;
+    return false;
+}
+
+// The unit to move to a new page with a footer that does not fit: on this page, below something
+// else (a unit at the top of the page would not fit better on the next one), and not moved before.
+const Paginador::Marca *Paginador::unidadeParaVoltar() const
+{
+    for (const std::optional<Marca> *m : {&m_unidadeMantida, &m_unidade})
+        if (*m && (*m)->paginas == m_paginas.size() && (*m)->temCorpo && !m_recusadas.contains((*m)->indice))
+            return &**m;
+    return nullptr;
+}
+
+int Paginador::voltaAMarca(const Marca &volta)
+{
+    const Marca m = volta;
     m_marcas.clear();
+    m_unidade.reset();
+    m_unidadeMantida.reset();
     m_recusadas.insert(m.indice);
     m_paginas.resize(m.paginas);
     m_ultimaPosicao.resize(m.paginas);
@@ -223,9 +281,12 @@ RelatorioPreparado Paginador::pagina()
             abrePagina(o.posicao);
         if (cabecalho(o))
             mantemJunto(i);
+        if (cabecalho(o) || o.tipo == Tipo::Detalhe)
+            marcaUnidade(i);
         const Bloco bloco = m_relatorio.banda(o).monta(Contexto(m_arvore, o.posicao, o.nivel, m_medidor));
-        if (bloco.visivel && !coloca(bloco, o.posicao)) {
-            i = voltaAMarca() - 1;
+        const bool fecho = o.tipo == Tipo::RodapeGrupo || o.tipo == Tipo::Sumario;
+        if (bloco.visivel && !coloca(bloco, o.posicao, fecho)) {
+            i = voltaAMarca(m_volta) - 1;
             continue;
         }
         if (o.tipo == Tipo::CabecalhoGrupo)

@@ -130,17 +130,22 @@ bool TestaBaseDados(const QString &arquivo, const QString &tipo)
     return falhaDaBaseDados(arquivo, tipo).isEmpty();
 }
 
-fb::ParametrosConexao ConexaoBeforeConnect()
+int exercicioDaIni()
 {
     const ArquivoIni ini = iniSuite();
     const QString ano = ini.le(QStringLiteral("VEXA"), QStringLiteral("ano"), QStringLiteral("2005"));
     bool numerico = false;
-    ano.toInt(&numerico);
+    const int exercicio = ano.toInt(&numerico);
     if (!numerico)
         throw Erro(QStringLiteral("O ano informado no arquivo de configuração \"%1\" (seção VEXA, chave Ano) não é "
                                   "um número: \"%2\".")
                        .arg(ini.caminho(), ano));
-    const QString arquivo = QStringLiteral("VEXA") + ano + QStringLiteral(".FDB");
+    return exercicio;
+}
+
+fb::ParametrosConexao ConexaoBeforeConnect()
+{
+    const QString arquivo = QStringLiteral("VEXA") + QString::number(exercicioDaIni()) + QStringLiteral(".FDB");
     const QString falha = falhaDaBaseDados(arquivo, QStringLiteral("D"));
     if (!falha.isEmpty())
         throw ErroBaseNaoEncontrada(falha);

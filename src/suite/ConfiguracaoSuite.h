@@ -46,6 +46,10 @@ private:
     QString m_detalhe;
 };
 
+// The financial year of the suite INI (section VEXA, key Ano; 2005 when absent): the year of the
+// database the connection opens. Raises Erro when it is not a number.
+int exercicioDaIni();
+
 // What runs before every connect of the main connection: the parameters with "DataBase" set.
 // Raises ErroBaseNaoEncontrada when the test connection fails.
 fb::ParametrosConexao ConexaoBeforeConnect();

@@ -95,7 +95,7 @@ private Q_SLOTS:
             &abriu);
         janela->AcDefineAssina->trigger();
         QVERIFY(abriu);
-        QCOMPARE(titulo, VersaoPrograma());
+        QCOMPARE(titulo, TFDefineAssina::tituloJanela());
         QCOMPARE(mensagens.textos(), QStringList());
     }
 

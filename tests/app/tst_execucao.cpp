@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(texto.waitForFinished(30000));
         const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
         for (const char *esperado : {"Período: 01/01/2022", "31/03/2022", "Página 2 de 2",
-                                     "(Layout de acordo com Quadro 1 - CORVEX) - Planilha - Versão 2022)"})
+                                     "(Layout de acordo com Quadro 1 - CORVEX - Planilha - Versão 2022)"})
             QVERIFY2(lido.contains(QString::fromUtf8(esperado)), esperado);
     }
 };

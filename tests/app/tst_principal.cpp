@@ -117,7 +117,7 @@ private Q_SLOTS:
         {
             TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
             janela.show();
-            QCOMPARE(janela.windowTitle(), QStringLiteral("Módulo de Ensino - {PCASP}"));
+            QCOMPARE(janela.windowTitle(), QStringLiteral("Módulo de Ensino - PCASP - Exercício 2022"));
             QCOMPARE(janela.paineis[1]->text(), QStringLiteral("PREFEITURA MUNICIPAL DE SÃO TESTE"));
             QCOMPARE(janela.paineis[2]->text(), QStringLiteral("Usuário: Maria"));
             QCOMPARE(janela.paineis[3]->text(), QStringLiteral("Versão: ") + VersaoPrograma());
@@ -132,8 +132,8 @@ private Q_SLOTS:
         programa.close();
         TFrmPrincipalEnsino janela(conexao, mensagens, linhaDeComando);
         janela.show();
-        QCOMPARE(janela.windowTitle(), QStringLiteral("Módulo de Ensino - {PCASP} - Atualizado dia 05/03/2022 14:30:15 - "
-                                                      "Versão : ")
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Módulo de Ensino - PCASP - Exercício 2022 - Atualizado dia "
+                                                      "05/03/2022 14:30:15 - Versão ")
                                            + VersaoPrograma());
         QFile::remove(programa.fileName());
         QVERIFY(mensagens.mensagens().isEmpty());

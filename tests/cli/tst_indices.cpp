@@ -96,7 +96,8 @@ private Q_SLOTS:
         QTest::newRow("data impossível") << QStringList{QStringLiteral("--ate"), QStringLiteral("31/02/2022")}
                                          << QStringLiteral("Data inválida em --ate: \"31/02/2022\" (use dd/mm/aaaa).");
         QTest::newRow("outro exercício") << QStringList{QStringLiteral("--ate"), QStringLiteral("31/12/2021")}
-                                         << QStringLiteral("A data 31/12/2021 não é do exercício de 2022.");
+                                         << QStringLiteral("--ate: 31/12/2021 está fora do exercício de 2022, o da base de "
+                                                           "dados (01/01/2022 a 31/12/2022).");
         QTest::newRow("sem data") << QStringList{} << QStringLiteral("Informe --ini e --ate.");
         QTest::newRow("opção desconhecida") << QStringList{QStringLiteral("--ate"), QStringLiteral("30/04/2022"),
                                                            QStringLiteral("--unidade"), QStringLiteral("1000")}

@@ -337,7 +337,7 @@ private Q_SLOTS:
             validaFiltro(f);
             QFAIL("aceitou um caractere fora do Windows-1252");
         } catch (const ErroFiltroConsulta &e) {
-            QCOMPARE(e.mensagem(), QStringLiteral("O campo \"VinGódigo\" contém o caractere \"→\" (U+2192), que o banco "
+            QCOMPARE(e.mensagem(), QStringLiteral("O campo \"VinCódigo\" contém o caractere \"→\" (U+2192), que o banco "
                                                   "de dados não aceita (conjunto de caracteres Windows-1252)."));
         }
     }

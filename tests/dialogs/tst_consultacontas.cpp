@@ -97,8 +97,10 @@ private Q_SLOTS:
         QStringList titulos;
         for (int c = 0; c < 10; ++c)
             titulos << d->modelo->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(titulos, (QStringList{"BALCO", "DATAE", "FUNCAO", "SUBFUNCAO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CATEC",
-                                       "NOME", "EMPENHADO"}));
+        // the accountant's names, not the database's; the amount is credits less debits, a commitment
+        // only for the commitment accounts (account 6221 lists the appropriation's credits too)
+        QCOMPARE(titulos, (QStringList{"Conta", "Data", "Função", "Subfunção", "Fonte", "Vínculo", "Cód. Vínculo",
+                                       "Categoria", "Descrição da Categoria", "Créditos - Débitos"}));
         QVERIFY(!d->btnExportar->isEnabled());
     }
 

@@ -117,7 +117,7 @@ private Q_SLOTS:
     void primeiroUso()
     {
         auto d = abre(conexao);
-        QCOMPARE(d->windowTitle(), VersaoPrograma());
+        QCOMPARE(d->windowTitle(), QStringLiteral("Assinaturas dos relatórios - versão ") + VersaoPrograma());
         QCOMPARE(d->lbTitulo->text(), QStringLiteral("   DEFINIÇÕES DE ASSINATURAS PARA RELATÓRIOS"));
         QCOMPARE(d->NOME_XML_ASSINATURA(), kXml);
         QStringList itens;
@@ -131,8 +131,12 @@ private Q_SLOTS:
         const QStringList titulos{"Assinatura da Esquerda", "Assinatura do Centro", "Assinatura da Direita"};
         for (int l = 0; l < 3; ++l) {
             QCOMPARE(d->paineis[l].grupo->title(), titulos[l]);
-            QCOMPARE(d->paineis[l].ckMostra->text(), QStringLiteral("Mostrar Assinatura no Relatorio"));
+            QCOMPARE(d->paineis[l].ckMostra->text(), QStringLiteral("Mostrar Assinatura no Relatório"));
             QCOMPARE(d->paineis[l].cbTipo->count(), 6);
+            // a whole name shows in the name and position fields
+            for (QLineEdit *e : {d->paineis[l].edNome, d->paineis[l].edCargo})
+                QVERIFY(e->contentsRect().width()
+                        > e->fontMetrics().horizontalAdvance(QStringLiteral("ARCOS ANTÔNIO FERREIRA LIMA")) + 8);
         }
         QCOMPARE(TFDefineAssina::papeis(), (QStringList{"", "AUTORIDADE", "CONTADOR", "TESOUREIRO", "AUTORIZADOR DE DESPESA",
                                                         "SECRETÁRIO DE FINANÇAS"}));

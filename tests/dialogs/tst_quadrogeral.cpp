@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(d->grUnidIndex(), 0);
         QVERIFY(d->FDMQuadroReferencia());
         QVERIFY(d->FDMQuadroReferencia()->ppLabelVersao()->texto().endsWith(
-            QStringLiteral("(Layout de acordo com Quadro 1 - CORVEX) - Planilha - Versão 2023)")));
+            QStringLiteral("(Layout de acordo com Quadro 1 - CORVEX - Planilha - Versão 2023)")));
         QVERIFY(mensagens.textos().isEmpty());
     }
 
@@ -183,6 +184,49 @@ private Q_SLOTS:
         QCOMPARE(saida.vezes, antes);
     }
 
+    // A period the statements cannot run for (the financial year is 2023) is refused with the field
+    // named and its box focused; nothing runs, for one statement or a package.
+    void periodoRecusado_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("focoNoFim");
+        const QString fora = QStringLiteral(" está fora do exercício de 2023, o da base de dados (01/01/2023 a 31/12/2023).");
+        QTest::newRow("invertido") << "31/03/2023" << "01/01/2023"
+                                   << "Data inicial: 31/03/2023 é posterior ao fim do período (Data final: 01/01/2023)."
+                                   << false;
+        QTest::newRow("início no ano anterior") << "31/12/2022" << "31/03/2023" << "Data inicial: 31/12/2022" + fora << false;
+        QTest::newRow("fim no ano seguinte") << "01/01/2023" << "01/01/2024" << "Data final: 01/01/2024" + fora << true;
+        QTest::newRow("ambos fora") << "01/01/2022" << "31/12/2024"
+                                    << "Data inicial: 01/01/2022" + fora + "\nData final: 31/12/2024" + fora << false;
+    }
+    void periodoRecusado()
+    {
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, focoNoFim);
+        for (const QList<int> &pacote : {QList<int>(), QList<int>{0, 1}}) {
+            mensagens = MensagensGravadas();
+            auto d = std::make_unique<TFrmQuadroGeral>(conexao, mensagens, saida);
+            d->definePacote(pacote);
+            d->show();
+            QVERIFY(QTest::qWaitForWindowActive(d.get()));
+            d->evDataIni->setDate(QDate::fromString(inicio, QStringLiteral("dd/MM/yyyy")));
+            d->evDataFim->setDate(QDate::fromString(fim, QStringLiteral("dd/MM/yyyy")));
+            d->BtnImprimir->setFocus();
+            const int antes = saida.vezes;
+            bool perguntouOnde = false; // a package asks where its PDF goes: it must not get there
+            teste::quandoModal<QFileDialog>([](QFileDialog *f) { f->reject(); }, &perguntouOnde, 1000);
+            d->BtnImprimir->click();
+            QVERIFY(!perguntouOnde);
+            QCOMPARE(mensagens.textos(), QStringList{mensagem});
+            QVERIFY((focoNoFim ? d->evDataFim : d->evDataIni)->hasFocus());
+            QCOMPARE(saida.vezes, antes);
+        }
+    }
+
     void opcaoQuadro2_data()
     {
         QTest::addColumn<QByteArray>("ini");
@@ -204,12 +248,13 @@ private Q_SLOTS:
 
     void ajuda()
     {
-        const QString aviso = QStringLiteral("O Arquivo de Ajuda do Módulo Ensino (VEXA_HELP_ENSINO.chm), \r\nNão foi "
-                                             "Encontrado, uma Atualização do Item \"Arquivo de Ajuda do Módulo Ensino\".");
+        const QString aviso = QStringLiteral("A ajuda do Módulo de Ensino não está instalada neste computador: o arquivo "
+                                             "VEXA_HELP_ENSINO.chm não está na pasta do programa. Para obtê-la, atualize o "
+                                             "item \"Arquivo de Ajuda do Módulo Ensino\" da suíte.");
         TFrmImprime lista(conexao, mensagens, saida);
         lista.findChild<QPushButton *>()->click();
         QCOMPARE(mensagens.textos(), QStringList{aviso});
-        QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Arquivo de Ajuda"));
+        QCOMPARE(mensagens.mensagens().first().titulo, QStringLiteral("Ajuda"));
         QCOMPARE(mensagens.mensagens().first().icone, IconeMensagem::Aviso);
 
         auto semTopico = abre(7); // Quadro 7 has no help topic: nothing happens

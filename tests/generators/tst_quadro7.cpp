@@ -70,25 +70,24 @@ private Q_SLOTS:
     void repasse_data()
     {
         QTest::addColumn<QString>("fim");
-        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QList<double>>("valores"); // revenue, transfers, percentage: numbers
         QTest::addColumn<QString>("veredito");
-        const QString atendeu = QStringLiteral("REPASSE ATENDEU O INDICE DE 25%");
-        const QString naoAtendeu = QStringLiteral("REPASSE NÃO ATENDEU O INDICE DE 25%");
-        QTest::newRow("25,00 % atende") << "'31.03.2022'" << QStringList{"4.000,00", "1.000,00", "25,00 %"} << atendeu;
-        QTest::newRow("24,99 % não atende") << "'15.03.2022'" << QStringList{"4.000,00", "999,60", "24,99 %"}
-                                            << naoAtendeu;
-        QTest::newRow("sem receita nem repasse") << "'28.02.2022'" << QStringList{"0,00", "0,00", "0,00 %"} << naoAtendeu;
+        const QString atendeu = QStringLiteral("REPASSE ATENDEU O ÍNDICE DE 25%");
+        const QString naoAtendeu = QStringLiteral("REPASSE NÃO ATENDEU O ÍNDICE DE 25%");
+        QTest::newRow("25,00 % atende") << "'31.03.2022'" << QList<double>{4000, 1000, 25} << atendeu;
+        QTest::newRow("24,99 % não atende") << "'15.03.2022'" << QList<double>{4000, 999.6, 24.99} << naoAtendeu;
+        QTest::newRow("sem receita nem repasse") << "'28.02.2022'" << QList<double>{0, 0, 0} << naoAtendeu;
     }
     void repasse()
     {
         QFETCH(QString, fim);
-        QFETCH(QStringList, valores);
+        QFETCH(QList<double>, valores);
         QFETCH(QString, veredito);
         const TabelaLinhas t = gera(&TEnsinoQ8::GeraQuadro, qPrintable(fim));
         QCOMPARE(t.linhas(), 4);
-        QStringList lidos;
+        QList<double> lidos;
         for (int r = 0; r < 3; ++r)
-            lidos << t.texto(r, QStringLiteral("VALOR"));
+            lidos << t.real(r, QStringLiteral("VALOR"));
         QCOMPARE(lidos, valores);
         QCOMPARE(t.valor(3, QStringLiteral("SEQ")).toInt(), 3);
         QCOMPARE(t.texto(3, QStringLiteral("TITULO")), veredito);
@@ -98,9 +97,9 @@ private Q_SLOTS:
     void repasseEmMilhares()
     {
         const TabelaLinhas t = gera(&TEnsinoQ8::GeraQuadro, "'31.03.2022'", 1000);
-        QCOMPARE(t.texto(0, QStringLiteral("VALOR")), QStringLiteral("4,00"));
-        QCOMPARE(t.texto(1, QStringLiteral("VALOR")), QStringLiteral("1,00"));
-        QCOMPARE(t.texto(2, QStringLiteral("VALOR")), QStringLiteral("25,00 %"));
+        QCOMPARE(t.real(0, QStringLiteral("VALOR")), 4.0);
+        QCOMPARE(t.real(1, QStringLiteral("VALOR")), 1.0);
+        QCOMPARE(t.real(2, QStringLiteral("VALOR")), 25.0);
     }
 
     // Each collection gives its row; a balance goes to the first row of its source and earmarking

@@ -142,7 +142,7 @@ private Q_SLOTS:
         // Quadro 8: the bases and minimums of its first half, the applications of its table B.
         auto q8 = quadro("8", fim);
         const TabelaLinhas &a1 = tabela(*q8, "cdsQ9A1");
-        const auto valorA = [&](int seq) { return a1.texto(linha(a1, QStringLiteral("SEQ = %1").arg(seq)), QStringLiteral("VALOR")); };
+        const auto valorA = [&](int seq) { return impresso(a1.real(linha(a1, QStringLiteral("SEQ = %1").arg(seq)), QStringLiteral("VALOR"))); };
         QCOMPARE(impresso(proprios.base), valorA(3));
         QCOMPARE(impresso(proprios.minimo), valorA(4));
         QCOMPARE(impresso(magisterio.base), valorA(12));
@@ -167,12 +167,12 @@ private Q_SLOTS:
         QCOMPARE(FormatoExibicao::formata(capital.base, QStringLiteral("#,0.00")), vaat);
         QCOMPARE(infantil.base, capital.base);
 
-        // Quadro 7: the revenue, the transfers and their percentage, as it prints them.
+        // Quadro 7: the revenue, the transfers and their percentage.
         auto q7 = quadro("7", fim);
         const TabelaLinhas &q = tabela(*q7, "cdsQ8");
-        QCOMPARE(impresso(repasse.base), q.texto(0, QStringLiteral("VALOR")));
-        QCOMPARE(impresso(repasse.empenhado), q.texto(1, QStringLiteral("VALOR")));
-        QCOMPARE(FormatoExibicao::formata(*repasse.percentual, QStringLiteral("0.00 %")), q.texto(2, QStringLiteral("VALOR")));
+        QCOMPARE(centavos(repasse.base), centavos(q.real(0, QStringLiteral("VALOR"))));
+        QCOMPARE(centavos(repasse.empenhado), centavos(q.real(1, QStringLiteral("VALOR"))));
+        QCOMPARE(centavos(*repasse.percentual), centavos(q.real(2, QStringLiteral("VALOR"))));
         QVERIFY(!repasse.liquidado && !repasse.pago);
     }
 

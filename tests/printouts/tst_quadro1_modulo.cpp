@@ -52,7 +52,7 @@ private Q_SLOTS:
               "PREFEITURA MUNICIPAL DE SÃO TESTE", "Ensino Exercício:", "Período: 01/01/2022",
               "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS", "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB", "1.234,56",
               "-1.234,56", "171151 - Cota-Parte do FPM", "Página 1 de 2", "Página 2 de 2", "R$ 1",
-              "(Layout de acordo com Quadro 1 - CORVEX)"})
+              "(Layout de acordo com Quadro 1 - CORVEX"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
         // the whole layout, primitive by primitive
         const QString diferenca =

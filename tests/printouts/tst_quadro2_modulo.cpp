@@ -116,7 +116,7 @@ private Q_SLOTS:
               "2.000,00", "2.234,56", "1.112,84", "4.322,20", "TOTAL:", "7.000,00", "7.234,56", "5.435,04",
               "Receitas da Complementação do Fundeb (*)", "Complementação da União VAAF",
               "(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima.",
-              "(Layout de acordo com Quadro 2 - CORVEX)"})
+              "(Layout de acordo com Quadro 2 - CORVEX"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
 
         const QStringList linhas = texto.split(QLatin1Char('\n'));

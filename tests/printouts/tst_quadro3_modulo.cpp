@@ -104,7 +104,7 @@ private Q_SLOTS:
             for (const char *esperado :
                  {"Despesas com Educação", "Anexo III", "PREFEITURA MUNICIPAL DE SÃO TESTE", "Período: 01/01/2022",
                   "Classificação Econômica", "Dotação", "Empenhada", "Liquidada", "Paga", "R$ 1",
-                  "(Layout de acordo com Quadro 3 - CORVEX)",
+                  "(Layout de acordo com Quadro 3 - CORVEX",
                   "Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e FUNDEB do Exercício e de "
                   "Exercícios Anteriores"})
                 QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);

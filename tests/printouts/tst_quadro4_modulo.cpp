@@ -81,8 +81,8 @@ private Q_SLOTS:
               "ÓRGÃOS DA ADMINISTRAÇÃO DIRETA", "ÓRGÃOS DA ADMINISTRAÇÃO INDIRETA", "DISPONIBILIDADES",
               "APLICAÇÕES FINANCEIRAS", "FUNDO DE APLICAÇÃO FINANCEIRA", "DO EXERCÍCIO", "DE EXERCÍCIOS ANTERIORES",
               "TESOURO - RECURSOS DO EXERCÍCIO CORRENTE", "Classificação Contábil", "Domicílio Bancário",
-              "Saldo Ex. Anterior", "Movimento até o Trimestre", "Saldo Atual", "Saldo D/", "Valor D/", "TOTAL:",
-              "Página 1 de 3", "Página 3 de 3", "(Layout de acordo com Quadro 4 - CORVEX)"})
+              "Saldo Ex. Anterior", "Movimento até o Trimestre", "Saldo Atual", "Saldo D/C", "Valor D/C", "TOTAL:",
+              "Página 1 de 3", "Página 3 de 3", "(Layout de acordo com Quadro 4 - CORVEX"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
 
         const QStringList linhas = texto.split(QLatin1Char('\n'));
@@ -94,14 +94,15 @@ private Q_SLOTS:
                                           "5\\.000,00\\s+1\\.234,56\\s+18\\.765,44\\s+D$"))
                      .size(),
                  1);
-        // the overdrawn account prints its minus on the detail line only; its totals
-        // (administration, unit, group, caption and the block's TOTAL) print without it
+        // the overdrawn account prints its minus and C on the detail line, and so do its totals
+        // (administration, unit, group, caption): the page adds up as read
         QCOMPARE(linhasCom(QStringLiteral("^\\s*200\\s+001\\s+- .*-150,25\\s+C\\s+0,00\\s+0,00\\s+-150,25\\s+C$")).size(),
                  1);
-        QCOMPARE(linhasCom(QStringLiteral("-150,25")).size(), 1);
-        QCOMPARE(linhasCom(QStringLiteral("\\s150,25\\s+0,00\\s+0,00\\s+150,25$")).size(), 5);
-        // block 1 of unit 1: 15.000 + 800 + 20.000 opening, 5.150,75 in, 1.234,56 out
-        QCOMPARE(linhasCom(QStringLiteral("^\\s*TOTAL:\\s+35\\.800,00\\s+5\\.150,75\\s+1\\.234,56\\s+39\\.716,19$")).size(),
+        QCOMPARE(linhasCom(QStringLiteral("\\s-150,25\\s+C\\s+0,00\\s+0,00\\s+-150,25\\s+C$")).size(), 1 + 5);
+        QCOMPARE(linhasCom(QStringLiteral("\\s150,25\\s")).size(), 0);
+        // block 1 of unit 1: 15.000 + 800 + 20.000 opening, 5.150,75 in, 1.234,56 out, all debit balances
+        QCOMPARE(linhasCom(QStringLiteral("^\\s*TOTAL:\\s+35\\.800,00\\s+D\\s+5\\.150,75\\s+1\\.234,56\\s+39\\.716,19\\s+D$"))
+                     .size(),
                  1);
         QVERIFY(!linhasCom(QStringLiteral("^\\s*Órgão:\\s+1\\s+PREFEITURA")).isEmpty());
         QVERIFY(!linhasCom(QStringLiteral("^\\s*Órgão:\\s+2\\s+AUTARQUIA")).isEmpty());

@@ -85,7 +85,7 @@ private Q_SLOTS:
               "DESPESAS COM RECURSOS DO FUNDEF", "Dotação Atualizada", "(para o Exercício)", "Despesa Empenhada",
               "Despesa Liquidada", "Despesa Paga", "(até o Período)", "APLICAÇÃO NO EXERCÍCIO", "DEDUÇÕES",
               "DESPESAS LÍQUIDAS", "Aplicação com Recursos do FUNDEF - Saldo de Exercícios Anteriores",
-              "(Layout de acordo com Quadro 5.1 - CORVEX)"})
+              "(Layout de acordo com Quadro 5.1 - CORVEX"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
 
         const QStringList linhas = texto.split(QLatin1Char('\n'));

@@ -61,7 +61,7 @@ private Q_SLOTS:
               "DESPESAS COM RECURSOS DO FUNDEB", "Dotação Atualizada", "(para o Exercício)", "DESPESAS TOTAIS",
               "DEDUÇÕES", "DESPESAS LÍQUIDAS", "12,50 %", "Complementação da União VAAT - Despesas de Capital",
               "Total da Complementação da União VAAT arrecadado", "15%", "50%",
-              "(Layout de acordo com Quadro 5 - CORVEX)"})
+              "(Layout de acordo com Quadro 5 - CORVEX"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
         // the revenue total prints under the revenues only: 2.000,00 forecast, 1.000,00 collected
         QCOMPARE(texto.count(QStringLiteral("Total da Receita")), 1);

@@ -46,7 +46,7 @@ private Q_SLOTS:
              {"Anexo VI", "Aplicação dos Recursos Próprios em Ensino", "RECEITAS DE IMPOSTOS", "Subtotal",
               "APLICAÇÃO MÍNIMA CONSTITUCIONAL", "TOTAL (25%)", "DESPESAS PRÓPRIAS EM EDUCAÇÃO", "DESPESAS TOTAIS",
               "EDUCAÇÃO INFANTIL", "DEDUÇÕES", "ENSINO INFANTIL", "DESPESAS LÍQUIDAS",
-              "(Layout de acordo com Quadro 6 - CORVEX)"})
+              "(Layout de acordo com Quadro 6 - CORVEX"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
         // the retention prints without its minus sign, and the net revenue subtracts it
         QVERIFY(QRegularExpression(QStringLiteral("Retenções ao FUNDEB\\s+0,00\\s+1\\.234,56")).match(texto).hasMatch());

@@ -55,10 +55,13 @@ private Q_SLOTS:
         const QRegularExpression linhas(QStringLiteral("Valor da Receita Arrecadada\\s+") + receita
                                         + QStringLiteral("\\s+VALOR DOS REPASSES\\s+") + repasses
                                         + QStringLiteral("\\s+PERCENTUAL DE REPASSE\\s+25,00 %\\s+"
-                                                         "REPASSE ATENDEU O INDICE DE 25%"));
+                                                         "REPASSE ATENDEU O ÍNDICE DE 25%"));
         QVERIFY2(linhas.match(texto).hasMatch(), qPrintable(texto));
         QVERIFY(texto.contains(rotulo + QLatin1Char('\n')));
         QVERIFY(texto.contains(QStringLiteral("Anexo VIII")));
+        // the footer on one line, with its layout note (the run service closes it with the version)
+        QVERIFY(texto.contains(QStringLiteral(
+            "Cálculo Estimado do Repasse Decendial no Trimestre - (Layout de acordo com Quadro 8 - CORVEX")));
         QVERIFY(texto.contains(QStringLiteral("Página 1 de 1")));
     }
 };

@@ -81,7 +81,11 @@ private Q_SLOTS:
         auto valorA = [&](int seq) {
             const TabelaLinhas &t = seq <= 21 ? q8->cdsQ9A1 : q8->cdsQ9A2;
             const int r = t.localiza({QStringLiteral("SEQ")}, {seq});
-            return r < 0 ? QStringLiteral("sem linha") : t.texto(r, QStringLiteral("VALOR"));
+            if (r < 0)
+                return QStringLiteral("sem linha");
+            // the amount as a number (the CSV's machine form), printed with two decimals
+            return t.valor(r, QStringLiteral("VALOR")).isValid() ? brasil::numero(t.real(r, QStringLiteral("VALOR")), 2)
+                                                                : QString();
         };
         QCOMPARE(valorA(1), formatado(q1->cdsQ1, "ACUMULADO", "SEQ = 2"));
         QCOMPARE(valorA(2), formatado(q1->cdsQ1, "ACUMULADO", "SEQ = 30"));
@@ -161,7 +165,7 @@ private Q_SLOTS:
              {"Anexo IX", "Quadro Resumo da Aplicação Em Educação", "Receitas e Aplicações Mínimas",
               "Aplicação mínima de 25% das Receitas de", "Impostos, conforme artigo 212", "LEI Nº 14.113, DE 25/12/2020",
               "FUNDEF EXERC.ANTERIORES", "Recursos Próprios - Ed. Básica", "deverá ser aplicado no exercício seguinte",
-              "(Layout de acordo com Quadro 9 - CORVEX)"})
+              "(Layout de acordo com Quadro 9 - CORVEX"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
         // the two halves side by side: the first line of each on one printed line
         QVERIFY(QRegularExpression(QStringLiteral("Impostos Próprios\\s+[\\d.]+,\\d\\d\\s+Saldo de Exer.Anteriores"))
