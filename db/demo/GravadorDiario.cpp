@@ -33,17 +33,12 @@ GravadorDiario::GravadorDiario(fb::Conexao &conexao, int lote)
     : m_conexao(conexao), m_insert(conexao.prepara(insercao)), m_lote(lote)
 {
     m_parametros.resize(20);
-    m_conexao.iniciaTransacao();
-}
-
-GravadorDiario::~GravadorDiario()
-{
-    if (m_conexao.emTransacao())
-        m_conexao.desfaz();
 }
 
 void GravadorDiario::grava(const Lancamento &l)
 {
+    if (!m_transacao)
+        m_transacao.emplace(m_conexao);
     QVariantList &p = m_parametros;
     p[0] = ++m_id;
     p[1] = l.data;
@@ -67,15 +62,16 @@ void GravadorDiario::grava(const Lancamento &l)
     p[18] = inteiroOuNulo(l.pkemp);
     p[19] = textoOuNulo(l.historico);
     m_insert.executa(p);
-    if (++m_noLote >= m_lote) {
+    if (++m_noLote >= m_lote)
         confirma();
-        m_conexao.iniciaTransacao();
-    }
 }
 
 void GravadorDiario::confirma()
 {
-    m_conexao.confirma();
+    if (m_transacao) {
+        m_transacao->confirma();
+        m_transacao.reset();
+    }
     m_noLote = 0;
 }
 

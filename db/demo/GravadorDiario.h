@@ -1,10 +1,13 @@
 #pragma once
-// Streams journal rows into CONDIA_TCE through one prepared INSERT, committing every `lote` rows.
+// Streams journal rows into CONDIA_TCE through one prepared INSERT, in transactions of `lote` rows
+// each; the rows of a transaction not yet confirmed are undone when the writer goes.
 // IDs are numbered from 1 in the order of writing.
 #include "db/demo/Lancamento.h"
 #include "firebird/FbComando.h"
+#include "firebird/TransacaoEscrita.h"
 
 #include <QVariantList>
+#include <optional>
 
 namespace ensino::fb {
 class Conexao;
@@ -15,7 +18,7 @@ namespace ensino::db::demo {
 class GravadorDiario {
 public:
     GravadorDiario(fb::Conexao &conexao, int lote = 50000);
-    ~GravadorDiario(); // rows not yet confirmed are undone
+    // rows not yet confirmed are undone with the transaction
     GravadorDiario(const GravadorDiario &) = delete;
     GravadorDiario &operator=(const GravadorDiario &) = delete;
 
@@ -26,6 +29,7 @@ public:
 private:
     fb::Conexao &m_conexao;
     fb::Comando m_insert;
+    std::optional<fb::TransacaoEscrita> m_transacao;
     QVariantList m_parametros;
     int m_lote;
     int m_noLote = 0;

@@ -196,7 +196,9 @@ void TDateEditBox::botao()
 void TDateEditBox::abreCalendario()
 {
     const QRect controle(mapToGlobal(QPoint(0, 0)), size());
-    const std::optional<QDate> escolhida = TFrmDateEdCal::instancia().escolhe(controle, m_data, m_autoHide);
+    if (!m_calendario)
+        m_calendario = new TFrmDateEdCal(this);
+    const std::optional<QDate> escolhida = m_calendario->escolhe(controle, m_data, m_autoHide);
     if (!escolhida)
         return;
     setDate(*escolhida);

@@ -10,6 +10,8 @@ class QToolButton;
 
 namespace ensino {
 
+class TFrmDateEdCal;
+
 class TDateEditBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -66,6 +68,7 @@ private:
     void posicionaBotao();
 
     QToolButton *m_botao;
+    TFrmDateEdCal *m_calendario = nullptr; // a child of the box, made the first time it drops down
     QDate m_data;
     bool m_century = true;
     QChar m_baseChar = QLatin1Char('_');

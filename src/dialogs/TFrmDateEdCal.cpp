@@ -29,12 +29,6 @@ QToolButton *botaoLegenda(QWidget *pai, const QString &texto, int x)
 }
 } // namespace
 
-TFrmDateEdCal &TFrmDateEdCal::instancia()
-{
-    static TFrmDateEdCal *calendario = new TFrmDateEdCal;
-    return *calendario;
-}
-
 TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       m_anterior(botaoLegenda(this, QStringLiteral("<"), Margem)),

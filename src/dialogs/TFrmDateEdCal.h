@@ -1,6 +1,7 @@
 #pragma once
-// The calendar that the date edit box drops down: one shared window of 179 x 131 pixels with the
-// month caption, the locale's short day names and six weeks from the Sunday on or before the 1st.
+// The calendar that the date edit box drops down: a window of 179 x 131 pixels with the month
+// caption, the locale's short day names and six weeks from the Sunday on or before the 1st. Each
+// date box owns its own (made the first time it drops down).
 #include <QDate>
 #include <QDialog>
 
@@ -16,7 +17,7 @@ public:
     static constexpr int Largura = 179;
     static constexpr int Altura = 131;
 
-    static TFrmDateEdCal &instancia(); // created on first use
+    explicit TFrmDateEdCal(QWidget *parent = nullptr);
 
     // Opens modally at the box `controle` (global coordinates) on `inicial` (today when invalid).
     // The chosen date after a double-click or Enter; nothing after Esc, the close button or, with
@@ -46,7 +47,6 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
-    explicit TFrmDateEdCal(QWidget *parent = nullptr);
     std::optional<QDate> dataEm(const QPoint &ponto) const;
 
     QToolButton *m_anterior;

@@ -69,10 +69,7 @@ TFrmImprime::TFrmImprime(fb::Conexao &conexao, Mensagens &mensagens, TelaDaExecu
     layout->addLayout(rodape);
 }
 
-TFrmImprime::~TFrmImprime()
-{
-    delete m_dialogo;
-}
+TFrmImprime::~TFrmImprime() = default;
 
 bool TFrmImprime::eventFilter(QObject *objeto, QEvent *evento)
 {
@@ -118,17 +115,15 @@ void TFrmImprime::GerarPacoteClick()
 
 void TFrmImprime::abreDialogo(const QList<int> &pacote, int tag)
 {
-    delete m_dialogo;
-    m_dialogo = new TFrmQuadroGeral(m_conexao, m_mensagens, m_tela, this);
-    const auto depois = qScopeGuard([this] {
+    const auto desmarca = qScopeGuard([this] {
         for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
             ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-        delete m_dialogo;
     });
+    TFrmQuadroGeral dialogo(m_conexao, m_mensagens, m_tela, this);
     if (tag >= 0)
-        m_dialogo->setTag(tag);
-    m_dialogo->definePacote(pacote);
-    m_dialogo->exec();
+        dialogo.setTag(tag);
+    dialogo.definePacote(pacote);
+    dialogo.exec();
 }
 
 } // namespace ensino

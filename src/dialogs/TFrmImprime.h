@@ -4,7 +4,6 @@
 // only checks or unchecks it, so that several statements can be chosen: with two or more checked,
 // the run dialog runs their package; "Gerar Pacote" runs the checked ones (all available ones when
 // none is checked) as a package.
-#include <QPointer>
 #include <QWidget>
 
 class QTreeWidget;
@@ -44,7 +43,6 @@ private:
     fb::Conexao &m_conexao;
     Mensagens &m_mensagens;
     TelaDaExecucao &m_tela;
-    QPointer<TFrmQuadroGeral> m_dialogo;
     QList<int> m_marcadosAoPressionar; // the checked rows when the mouse went down on the list
 };
 

@@ -35,8 +35,7 @@ Sessao leSessao(fb::Conexao &principal)
     auto q = principal.consulta(QStringLiteral("select empresa from cadcli"));
     if (q.proxima())
         s.empresa = q.texto(QStringLiteral("Empresa")).trimmed();
-    leTIPOQ2DoIni();
-    s.tipoQ2 = TIPOQ2();
+    s.tipoQ2 = TIPOQ2DoIni();
     return s;
 }
 

@@ -7,12 +7,6 @@ namespace ensino {
 
 namespace {
 
-QString &valorAtual()
-{
-    static QString valor = QStringLiteral("O");
-    return valor;
-}
-
 const QString secao = QStringLiteral("ENSINOCORVEX");
 const QString chave = QStringLiteral("QUADRO2");
 
@@ -23,20 +17,10 @@ QString valorDoIni()
 
 } // namespace
 
-QString TIPOQ2()
-{
-    return valorAtual();
-}
-
-void defineTIPOQ2(const QString &valor)
-{
-    valorAtual() = valor;
-}
-
-void leTIPOQ2DoIni()
+QString TIPOQ2DoIni()
 {
     const QString lido = valorDoIni();
-    defineTIPOQ2(lido.isEmpty() ? QStringLiteral("O") : lido);
+    return lido.isEmpty() ? QStringLiteral("O") : lido;
 }
 
 int itemQuadro2DoIni()

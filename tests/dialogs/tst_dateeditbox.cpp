@@ -143,7 +143,7 @@ private Q_SLOTS:
         QFETCH(int, sentido);
         QFETCH(int, modificadores);
         QFETCH(QDate, esperado);
-        TFrmDateEdCal &cal = TFrmDateEdCal::instancia();
+        TFrmDateEdCal cal;
         cal.seleciona(inicio);
         cal.moveMes(sentido, Qt::KeyboardModifiers(modificadores));
         QCOMPARE(cal.selecionada(), esperado);
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
     void gradeComecaNoDomingo()
     {
-        TFrmDateEdCal &cal = TFrmDateEdCal::instancia();
+        TFrmDateEdCal cal;
         cal.seleciona(QDate(2022, 3, 15)); // 1 March 2022 was a Tuesday
         QCOMPARE(cal.primeiroDaGrade(), QDate(2022, 2, 27));
         QCOMPARE(cal.legenda(), QStringLiteral("Março/2022"));

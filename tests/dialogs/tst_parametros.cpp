@@ -103,8 +103,7 @@ private Q_SLOTS:
         QFETCH(QString, daExecucao);
         grava(iniPrograma(), "[ENSINOCORVEX]\r\n" + linha + "\r\n" + iniBase);
         QCOMPARE(itemQuadro2DoIni(), item);
-        leTIPOQ2DoIni();
-        QCOMPARE(TIPOQ2(), daExecucao);
+        QCOMPARE(TIPOQ2DoIni(), daExecucao);
         TfrmParamentros d(mensagens);
         d.show();
         QCOMPARE(d.itemSelecionado(), item);

@@ -13,7 +13,6 @@
 #include "report/RelatorioPreparado.h"
 #include "report/ItemRotulo.h"
 #include "report/Relatorio.h"
-#include "suite/OpcaoQuadro2.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -240,9 +239,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, ini);
         QFETCH(QString, esperado);
         gravaIni(ini);
-        defineTIPOQ2(QStringLiteral("?"));
-        auto d = abre(1);
-        QCOMPARE(TIPOQ2(), esperado);
+        auto d = abre(1); // the run dialog of Quadro 2 reads the option when it opens
+        QVERIFY(d->FDMQuadroReferencia());
+        QCOMPARE(d->FDMQuadroReferencia()->opcaoQuadro2(), esperado);
         gravaIni({});
     }
 
