@@ -162,13 +162,10 @@ void TfrmKTQModulo::WMCopyData(const QByteArray &resposta)
 ResultadoHandover executaHandover(const QStringList &argumentos, Mensagens &mensagens,
                                   std::chrono::milliseconds limite)
 {
-    try {
-        TfrmKTQModulo modulo(argumentos, mensagens, limite);
-        modulo.MODULO_LIBERADO();
-        return modulo.resultado();
-    } catch (...) {
-        return {};
-    }
+    // every failure of the exchange is shown by MODULO_LIBERADO and refuses the start
+    TfrmKTQModulo modulo(argumentos, mensagens, limite);
+    modulo.MODULO_LIBERADO();
+    return modulo.resultado();
 }
 
 } // namespace ensino

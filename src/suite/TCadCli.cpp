@@ -3,12 +3,14 @@
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
+#include "firebird/FbErro.h"
 
 namespace ensino {
 
 namespace {
 constexpr int kPrimeiraVersaoMultiEntidade = 15344;
-}
+constexpr int kObjetoDesconhecido = -204; // the engine's answer when SET_CONTEXTO is not in the database
+} // namespace
 
 TCadCli::TCadCli(fb::Conexao &conexao, int db) : m_conexao(conexao), m_db(db)
 {
@@ -33,8 +35,11 @@ void TCadCli::setContextoDB(fb::Conexao &conexao)
         return;
     try {
         conexao.executa(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', '%1');").arg(m_db));
-    } catch (const Erro &) {
-        // databases without the procedure keep working
+    } catch (const fb::ErroBanco &e) {
+        // databases without the procedure keep working; any other failure (the procedure refused the
+        // entity, access denied) leaves the entity unknown and is the caller's to report
+        if (e.sqlcode() != kObjetoDesconhecido)
+            throw;
     }
 }
 
@@ -76,15 +81,20 @@ void TCadCli::CarregaCadCli()
     try {
         m_conexao.consulta(base + QStringLiteral(" from cadcli ") + FiltraDB({}, QStringLiteral("WHERE"))).fecha();
     } catch (const Erro &) {
-        for (const char *sql : {"ALTER TABLE CADCLI ADD SEMXML VARCHAR(1);", "ALTER TABLE CADCLI ADD CICLO_PPA INTEGER;",
-                                "ALTER TABLE CADCLI ADD PCASP VARCHAR(1);",
-                                "ALTER TABLE CADCLI ADD CIDADE_IBGE VARCHAR(7);"}) {
-            try {
+        // an older database: the columns it lacks are added (only those, so that a refusal of the
+        // database reaches the caller instead of passing for a column that is already there)
+        QStringList existentes;
+        auto c = m_conexao.consulta(
+            QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CADCLI'"));
+        while (c.proxima())
+            existentes << c.texto(QStringLiteral("NOME"));
+        c.fecha();
+        for (const auto &[coluna, sql] : {std::pair{"SEMXML", "ALTER TABLE CADCLI ADD SEMXML VARCHAR(1);"},
+                                          std::pair{"CICLO_PPA", "ALTER TABLE CADCLI ADD CICLO_PPA INTEGER;"},
+                                          std::pair{"PCASP", "ALTER TABLE CADCLI ADD PCASP VARCHAR(1);"},
+                                          std::pair{"CIDADE_IBGE", "ALTER TABLE CADCLI ADD CIDADE_IBGE VARCHAR(7);"}})
+            if (!existentes.contains(QLatin1String(coluna)))
                 m_conexao.executa(QString::fromLatin1(sql));
-            } catch (const Erro &) {
-                // the column is already there
-            }
-        }
     }
     auto q = m_conexao.consulta(base + QStringLiteral(",CARREGA_XML from cadcli ")
                                 + FiltraDB({}, QStringLiteral("WHERE")));

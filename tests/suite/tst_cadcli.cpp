@@ -123,6 +123,54 @@ private Q_SLOTS:
         QVERIFY(q.proxima());
     }
 
+    // Two columns there, two missing: the two already there refuse their ALTER TABLE, as older
+    // databases expect, and the missing ones are added.
+    void algumasColunasJaExistem()
+    {
+        const auto p = banco(15344);
+        {
+            fb::Conexao c;
+            c.conecta(p);
+            for (const char *col : {"PCASP", "CIDADE_IBGE"})
+                c.executa(QStringLiteral("ALTER TABLE CADCLI DROP %1").arg(QLatin1String(col)));
+        }
+        fb::Conexao c;
+        c.conecta(p);
+        TESTE_SEM_ERRO(TCadCli(c, 3));
+        auto q = c.consulta(QStringLiteral("SELECT PCASP, SEMXML, CICLO_PPA, CIDADE_IBGE FROM CADCLI"));
+        QVERIFY(q.proxima());
+    }
+
+    // What an older database explains (no SET_CONTEXTO, columns already there) stays silent; any
+    // other refusal of the database reaches the caller with its message: the entity context of a
+    // refused SET_CONTEXTO, a column the database refuses to add.
+    void outrasFalhasChegamAoChamador()
+    {
+        const auto p = banco(15344);
+        fb::Conexao c;
+        c.conecta(p);
+        TESTE_SEM_ERRO(c.executa(QStringLiteral("CREATE EXCEPTION E_CONTEXTO 'entidade recusada pelo contexto'")));
+        TESTE_SEM_ERRO(c.executa(QStringLiteral("ALTER PROCEDURE SET_CONTEXTO (NOME VARCHAR(80), VALOR VARCHAR(255)) AS "
+                                                "BEGIN EXCEPTION E_CONTEXTO; END")));
+        try {
+            TCadCli cad(c, 3);
+            QFAIL("a recusa do SET_CONTEXTO deveria chegar ao chamador");
+        } catch (const Erro &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("entidade recusada pelo contexto")), qPrintable(e.mensagem()));
+        }
+        TESTE_SEM_ERRO(c.executa(QStringLiteral("DROP PROCEDURE SET_CONTEXTO"))); // as in older databases
+
+        TESTE_SEM_ERRO(c.executa(QStringLiteral("ALTER TABLE CADCLI DROP PCASP")));
+        TESTE_SEM_ERRO(c.executa(QStringLiteral("CREATE EXCEPTION E_DDL 'alteração de estrutura recusada'")));
+        TESTE_SEM_ERRO(c.executa(QStringLiteral("CREATE TRIGGER T_DDL BEFORE ALTER TABLE AS BEGIN EXCEPTION E_DDL; END")));
+        try {
+            TCadCli cad(c, 3);
+            QFAIL("a recusa do ALTER TABLE deveria chegar ao chamador");
+        } catch (const Erro &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("alteração de estrutura recusada")), qPrintable(e.mensagem()));
+        }
+    }
+
     void camposESetters()
     {
         fb::Conexao c;
