@@ -4,6 +4,8 @@
 #include "firebird/FbConsulta.h"
 #include "firebird/FbErro.h"
 #include "packets/PacoteXml.h"
+#include "files/MensagensArquivo.h"
+#include "files/MudaNome.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,8 +127,8 @@ void ArmazemXml::poeDeLado(const QString &caminho, const QByteArray &conteudo)
 {
     const QFileInfo info(caminho);
     const QString destino = nomeLivre(info);
-    QFile solto(caminho);
-    if (!destino.isEmpty() && solto.rename(destino))
+    const int erro = destino.isEmpty() ? 0 : mudaNomeSemSubstituir(caminho, destino);
+    if (!destino.isEmpty() && erro == 0)
         return;
     const QString lembrado = kPrefixoImportado + nomeGuardado(caminho);
     if (le(lembrado) == conteudo) // kept and reported before
@@ -136,7 +138,7 @@ void ArmazemXml::poeDeLado(const QString &caminho, const QByteArray &conteudo)
                                ? QStringLiteral("já existem os nomes \"%1\" a \"%2\"")
                                      .arg(kPrefixoImportado + info.fileName(),
                                           kPrefixoImportado + QString::number(kUltimoNumero) + QLatin1Char('_') + info.fileName())
-                               : QStringLiteral("não foi possível renomeá-lo para \"%1\" (%2)").arg(destino, solto.errorString());
+                               : QStringLiteral("não foi possível renomeá-lo para \"%1\" (%2)").arg(destino, causaSistema(erro));
     avisa(QStringLiteral("O arquivo \"%1\" não pôde ser posto de lado: %2. Ele não será importado de novo; retire-o "
                          "da pasta.")
               .arg(caminho, motivo));
