@@ -148,7 +148,7 @@ ResultadoDemo criaAnoDemo(const OpcoesDemo &opcoes)
     } catch (const fb::ErroBanco &e) {
         if (e.erroSistema() == 0)
             throw;
-        throw Erro(QStringLiteral("Não foi possível gravar o banco de dados \"%1\": %2.")
+        throw Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
                        .arg(caminhoLegivel(r.banco), causaSistema(e.erroSistema())));
     }
     ini.grava(textoIniDemo(base, opcoes.ano));

@@ -32,9 +32,10 @@ QString SecaoAnalytics::aplicativo() const
 
 SecaoAnalytics::Uso SecaoAnalytics::preparaUso(const QString &cidadeEntidade, const QString &estadoEntidade) const
 {
+    // texts from the database: on one line, as every INI value is
     const std::pair<QString, QString> padroes[] = {
-        {QStringLiteral("cidade"), cidadeEntidade},
-        {QStringLiteral("estado"), estadoEntidade},
+        {QStringLiteral("cidade"), cidadeEntidade.simplified()},
+        {QStringLiteral("estado"), estadoEntidade.simplified()},
         {QStringLiteral("pais"), QStringLiteral("Brasil")},
         {QStringLiteral("first_open"), QStringLiteral("N")},
     };
@@ -50,7 +51,7 @@ SecaoAnalytics::Uso SecaoAnalytics::preparaUso(const QString &cidadeEntidade, co
             // analytics never stops the user: the default stands for this run
         }
     }
-    return {{le(QStringLiteral("cidade"), cidadeEntidade), le(QStringLiteral("estado"), estadoEntidade),
+    return {{le(QStringLiteral("cidade"), cidadeEntidade.simplified()), le(QStringLiteral("estado"), estadoEntidade.simplified()),
              le(QStringLiteral("pais"), QStringLiteral("Brasil"))},
             primeiraAbertura || le(QStringLiteral("first_open")) == QLatin1String("S")};
 }

@@ -5,6 +5,7 @@
 #include "dialogs/MostraErro.h"
 #include "dialogs/TDateEditBox.h"
 #include "suite/ArquivosDoExercicio.h"
+#include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"

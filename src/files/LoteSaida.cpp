@@ -128,10 +128,10 @@ QByteArray AlvoSaida::termina()
         m_arquivo->fecha();
         return m_arquivo->caminho();
     }
-    if (m_pastaPropria.isEmpty())
-        throw Erro(QStringLiteral("Nada foi gravado no arquivo \"%1\".").arg(caminhoLegivel(m_destino)));
     const QByteArray feito = m_pastaPropria + '/' + nomeDe(m_final);
-    const int fd = ::open(feito.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = m_pastaPropria.isEmpty() ? -1 : ::open(feito.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (m_pastaPropria.isEmpty() || errno == ENOENT))
+        throw Erro(QStringLiteral("Nada foi gravado no arquivo \"%1\".").arg(caminhoLegivel(m_destino)));
     if (fd < 0)
         falhaGravacao(m_destino, errno);
     struct stat st {};
@@ -222,6 +222,8 @@ void LoteSaida::conclui()
 {
     if (m_concluido)
         throw Erro(QStringLiteral("As saídas desta execução já foram gravadas."));
+    if (temporarios::descartados()) // a signal ends the run (checked again before the renames)
+        throw Erro(QStringLiteral("A execução foi interrompida: nenhum arquivo foi gravado."));
     std::vector<QByteArray> novos;
     for (const auto &alvo : m_alvos)
         novos.push_back(alvo->termina());

@@ -48,6 +48,12 @@ QString ArmazemXml::nomeGuardado(const QString &caminho)
 
 std::optional<QByteArray> ArmazemXml::le(const QString &nome)
 {
+    // the size first: a stored file larger than any packet is not read into memory
+    auto tamanho = m_conexao.consulta(
+        QStringLiteral("select OCTET_LENGTH(ARQUIVO) AS TAMANHO from XMLFORFILES where NOMEARQUIVO = ?"), {nome});
+    if (!tamanho.proxima())
+        return std::nullopt;
+    exigeTamanhoDePacote(tamanho.valor(QStringLiteral("TAMANHO")).toLongLong());
     auto q = m_conexao.consulta(QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO = ?"), {nome});
     if (!q.proxima())
         return std::nullopt;
@@ -81,10 +87,10 @@ void ArmazemXml::LOAD_XML_DB(PacoteDados &conjunto, const QString &caminho)
 {
     importaArquivoSolto(caminho);
     const QString nome = nomeGuardado(caminho);
-    const std::optional<QByteArray> guardado = le(nome);
-    if (!guardado)
-        return;
     try {
+        const std::optional<QByteArray> guardado = le(nome);
+        if (!guardado)
+            return;
         conjunto = lePacoteXml(*guardado);
     } catch (const ErroPacote &e) {
         throw ErroPacote(QStringLiteral("O arquivo \"%1\" gravado no banco de dados (tabela XMLFORFILES) não pôde ser "
@@ -99,6 +105,12 @@ void ArmazemXml::importaArquivoSolto(const QString &caminho)
         return;
     QFile solto(caminho);
     QByteArray conteudo;
+    try {
+        exigeTamanhoDePacote(solto.size()); // not read into memory when larger than any packet
+    } catch (const ErroPacote &e) {
+        avisa(QStringLiteral("O arquivo \"%1\" não foi importado para o banco de dados.\n%2").arg(caminho, e.mensagem()));
+        return;
+    }
     if (solto.open(QIODevice::ReadOnly))
         conteudo = solto.readAll();
     if (solto.error() != QFileDevice::NoError) {

@@ -11,6 +11,7 @@
 #include "base/MensagensGravadas.h"
 #include "base/FormatoBrasil.h"
 #include "consultation/PlanilhaConsulta.h"
+#include "support/SaidaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/EsperaContada.h"
@@ -243,7 +244,7 @@ private Q_SLOTS:
         const QString arquivo = pasta.caminho(QStringLiteral("exportada.csv"));
         QVERIFY(d->exporta(arquivo));
         const QString esperado = pasta.caminho(QStringLiteral("esperada.csv"));
-        gravaCsvConsulta(exibido, esperado);
+        teste::gravaSaida(esperado, TipoSaida::PlanilhaCsv, [&](AlvoSaida &alvo) { gravaCsvConsulta(exibido, alvo); });
         QCOMPARE(teste::conteudo(arquivo), teste::conteudo(esperado));
         QCOMPARE(mensagens.mensagens().last().titulo, QStringLiteral("Exportar"));
         QVERIFY(!d->exporta(pasta.caminho())); // a folder cannot be replaced by the file

@@ -6,6 +6,7 @@
 
 #include "base/Erro.h"
 #include "report/LivroPlanilha.h"
+#include "support/SaidaTeste.h"
 #include "support/LivroLido.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
@@ -40,7 +41,7 @@ private Q_SLOTS:
         livro.acrescenta(QStringLiteral("QUADRO 1"), retrato.relatorio.prepara());
         livro.acrescenta(QStringLiteral("QUADRO 1"), paisagem.relatorio.prepara());
         const QString arquivo = m_pasta.caminho(QStringLiteral("livro.xlsx"));
-        TESTE_SEM_ERRO(livro.grava(arquivo));
+        TESTE_SEM_ERRO(teste::gravaSaida(arquivo, TipoSaida::Planilha, [&](AlvoSaida &alvo) { livro.grava(alvo); }));
 
         const LivroLido lido(arquivo);
         QVERIFY2(lido.erro().isEmpty(), qPrintable(lido.erro()));
@@ -89,7 +90,7 @@ private Q_SLOTS:
             livro.acrescenta(p, preparado);
         QCOMPARE(livro.nomes(), nomes);
         const QString arquivo = m_pasta.caminho(QStringLiteral("nomes.xlsx"));
-        TESTE_SEM_ERRO(livro.grava(arquivo));
+        TESTE_SEM_ERRO(teste::gravaSaida(arquivo, TipoSaida::Planilha, [&](AlvoSaida &alvo) { livro.grava(alvo); }));
         QCOMPARE(LivroLido(arquivo).nomes(), nomes);
     }
 

@@ -13,6 +13,7 @@
 #include "service/ServicoQuadros.h"
 #include "report/Relatorio.h"
 #include "table/TabelaLinhas.h"
+#include "support/SaidaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/LivroLido.h"
 #include "support/PastaTeste.h"
@@ -120,7 +121,7 @@ private Q_SLOTS:
         TESTE_SEM_ERRO(pacote.executa(kDe, kAte, kInicio, kFim, 0, [&](const QString &t) { progresso << t; }));
         pacote.conexao().defineObservador({});
         const QString pdf = pasta.caminho(QStringLiteral("pacote.pdf"));
-        TESTE_SEM_ERRO(pacote.gravaPdf(pdf));
+        TESTE_SEM_ERRO(teste::gravaSaida(pdf, TipoSaida::Pdf, [&](AlvoSaida &alvo) { pacote.gravaPdf(alvo); }));
 
         QCOMPARE(progresso.first(), QStringLiteral("Gerando QUADRO 1 - 1 de 9, faltam 8"));
         QCOMPARE(progresso.last(), QStringLiteral("Gerando QUADRO 8 - 9 de 9, faltam 0"));
@@ -186,7 +187,7 @@ private Q_SLOTS:
         TESTE_SEM_ERRO(pacote.executa(kDe, kAte, kInicio, kFim, 0));
         const QString xlsx = pasta.caminho(QStringLiteral("pacote.xlsx"));
         int folhas = 0;
-        TESTE_SEM_ERRO(folhas = pacote.gravaPlanilha(xlsx));
+        TESTE_SEM_ERRO(teste::gravaSaida(xlsx, TipoSaida::Planilha, [&](AlvoSaida &alvo) { folhas = pacote.gravaPlanilha(alvo); }));
         const teste::LivroLido livro(xlsx);
         QVERIFY2(livro.erro().isEmpty(), qPrintable(livro.erro()));
         QCOMPARE(livro.folhas().size(), folhas);

@@ -1,0 +1,245 @@
+// Runs that must end: a Firebird server that stops answering (before the connection, or in the
+// middle of a statement) ends the run with a message within the configured time plus the few
+// seconds of the cancel; SIGTERM or SIGINT end it within a second, with no file written, whether it
+// runs a statement, waits for a stopped server or writes its files. The stopped server is a relay
+// in front of the tests' server that keeps the connections and passes nothing more.
+#include "support/AnoSuiteTeste.h"
+#include "support/BancoTeste.h"
+#include "support/ComandoEnsino.h"
+#include "support/DiarioTeste.h"
+#include "support/PastaTeste.h"
+#include "support/ServidorTeste.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using namespace ensino;
+
+namespace {
+
+QStringList temporarios(const QString &pasta)
+{
+    return QDir(pasta).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A run of `ensino` and the time from `marco()` to its end.
+struct Rodada {
+    QProcess processo;
+    QElapsedTimer relogio;
+
+    explicit Rodada(const QStringList &argumentos)
+    {
+        teste::preparaEnsino(processo, argumentos);
+        processo.start();
+        relogio.start();
+    }
+    void marco() { relogio.restart(); }
+    void sinal(int s)
+    {
+        marco();
+        ::kill(pid_t(processo.processId()), s);
+    }
+    // Waits for the end: the execution, and the seconds since the mark.
+    std::pair<teste::Execucao, double> fim()
+    {
+        const teste::Execucao e = teste::colhe(processo, 120000);
+        return {e, relogio.elapsed() / 1000.0};
+    }
+};
+
+// Waits until `pasta` gets an entry whose name starts with `prefixo` (or `ms` pass): true when it did.
+bool esperaEntrada(const QString &pasta, const QByteArray &prefixo, QProcess &p, int ms)
+{
+    const int vigia = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ::inotify_add_watch(vigia, QFile::encodeName(pasta).constData(), IN_CREATE);
+    QElapsedTimer relogio;
+    relogio.start();
+    bool viu = false;
+    while (!viu && p.state() != QProcess::NotRunning && relogio.elapsed() < ms) {
+        pollfd pf{vigia, POLLIN, 0};
+        if (::poll(&pf, 1, 1) <= 0) {
+            p.waitForFinished(0);
+            continue;
+        }
+        alignas(inotify_event) char eventos[4096];
+        const ssize_t n = ::read(vigia, eventos, sizeof eventos);
+        for (ssize_t pos = 0; pos < n;) {
+            const auto *ev = reinterpret_cast<const inotify_event *>(eventos + pos);
+            viu = viu || (ev->len > 0 && QByteArray(ev->name).startsWith(prefixo));
+            pos += ssize_t(sizeof(inotify_event) + ev->len);
+        }
+    }
+    ::close(vigia);
+    return viu;
+}
+
+} // namespace
+
+class TesteInterrupcao : public QObject {
+    Q_OBJECT
+    teste::PastaTeste pasta;
+    QString ini;          // the year through the embedded engine
+    QString baseServidor; // the same kind of year, handed to the server
+    QString semServidor;
+    const QByteArray pdfAnterior = "%PDF-1.4 anterior\n";
+
+    static void lanca(fb::Conexao &c)
+    {
+        teste::DiarioTeste d(c);
+        for (int mes = 1; mes <= 3; ++mes)
+            for (int dia = 1; dia <= 28; ++dia)
+                d.lanca(qPrintable(QStringLiteral("2022-%1-%2").arg(mes, 2, 10, QLatin1Char('0')).arg(dia, 2, 10, QLatin1Char('0'))),
+                        10, "621200000", "0", "1000.50", {{"CODRE", "1113031101"}});
+    }
+
+    // The INI of the year on the server, reached through `servidor`, with a time limit of `segundos`.
+    QString iniPeloServidor(const teste::ServidorCongelavel &servidor, int segundos) const
+    {
+        const QString programa = pasta.caminho(QStringLiteral("programa-%1/").arg(servidor.servidor().section(QLatin1Char('/'), 1)));
+        const QByteArray texto = "[VEXA]\r\nAno=2022\r\nServidor=" + servidor.servidor().toUtf8()
+            + "\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=" + baseServidor.toUtf8() + "\r\n[ENSINOCORVEX]\r\nTEMPO_LIMITE="
+            + QByteArray::number(segundos) + "\r\n";
+        return teste::grava(programa + QStringLiteral("VEXA.INI"), texto) ? programa + QStringLiteral("VEXA.INI") : QString();
+    }
+
+    QStringList quadro(const QString &ini, const QString &pdf) const
+    {
+        return {QStringLiteral("quadro"), QStringLiteral("1"), QStringLiteral("--ini"), ini, QStringLiteral("--de"),
+                QStringLiteral("01/01/2022"), QStringLiteral("--ate"), QStringLiteral("31/03/2022"), QStringLiteral("--pdf"), pdf};
+    }
+
+    bool exigeServidor()
+    {
+        if (semServidor.startsWith(QLatin1Char('!')))
+            qFatal("%s", qPrintable(semServidor.mid(1)));
+        return semServidor.isEmpty();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::AnoSuiteTeste ano;
+        TESTE_SEM_ERRO(ano = teste::criaAnoSuite(pasta.caminho(QStringLiteral("ano/")), lanca));
+        ini = ano.ini;
+        semServidor = teste::semServidor();
+        if (semServidor.isEmpty()) {
+            baseServidor = pasta.caminho(QStringLiteral("servidor/"));
+            teste::AnoSuiteTeste noServidor;
+            TESTE_SEM_ERRO(noServidor = teste::criaAnoSuite(baseServidor, lanca));
+            QVERIFY(teste::entregaAoServidor(baseServidor, noServidor.banco));
+        }
+    }
+
+    // A server that takes the connection and never answers: the run ends at the time limit, saying so.
+    void servidorParadoAntesDaConexao()
+    {
+        if (!exigeServidor())
+            QSKIP(qPrintable(semServidor));
+        teste::ServidorCongelavel servidor;
+        servidor.congela();
+        const QString pdf = pasta.caminho(QStringLiteral("parado/q.pdf"));
+        Rodada r(quadro(iniPeloServidor(servidor, 3), pdf));
+        const auto [e, segundos] = r.fim();
+        QCOMPARE(e.codigo, 1);
+        QVERIFY2(e.erro.contains(QStringLiteral("O servidor Firebird de \"%1:%2ARQ2022/VEXA2022.FDB\" parou de responder: a "
+                                                "conexão ficou 3 s sem resposta e foi abandonada")
+                                     .arg(servidor.servidor(), baseServidor)),
+                 qPrintable(e.erro));
+        QVERIFY2(segundos >= 3 && segundos < 3 + 8, qPrintable(QString::number(segundos)));
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    // The server stops answering in the middle of the statement's run (the report module's
+    // connection, the third of the run, after a few of its messages): the run ends at the time limit
+    // plus the cancel that the stopped server never reads, saying so, and writes nothing.
+    void servidorParadoNoMeio()
+    {
+        if (!exigeServidor())
+            QSKIP(qPrintable(semServidor));
+        teste::ServidorCongelavel servidor;
+        servidor.congelaNo(3, 6);
+        const QString pdf = pasta.caminho(QStringLiteral("meio/q.pdf"));
+        QVERIFY(teste::grava(pdf, pdfAnterior));
+        Rodada r(quadro(iniPeloServidor(servidor, 3), pdf));
+        const auto [e, segundos] = r.fim();
+        QCOMPARE(e.codigo, 1);
+        QVERIFY2(e.erro.contains(QStringLiteral("O servidor Firebird de \"%1:%2ARQ2022/VEXA2022.FDB\" parou de responder: a "
+                                                "operação ficou 3 s sem resposta e foi cancelada")
+                                     .arg(servidor.servidor(), baseServidor)),
+                 qPrintable(e.erro));
+        QVERIFY2(segundos >= 3 && segundos < 3 + 3 + 8, qPrintable(QString::number(segundos)));
+        QCOMPARE(teste::conteudo(pdf), pdfAnterior);
+        QCOMPARE(temporarios(QFileInfo(pdf).path()), QStringList());
+    }
+
+    // SIGTERM or SIGINT, while the run computes, while it waits for a server that stopped answering,
+    // or while it writes: the run ends within a second with a message and the signal's exit code,
+    // and the file from before keeps its bytes.
+    void sinal_data()
+    {
+        QTest::addColumn<int>("sinal");
+        QTest::addColumn<QString>("momento");
+        QTest::newRow("SIGTERM durante o cálculo") << SIGTERM << "cálculo";
+        QTest::newRow("SIGINT durante o cálculo") << SIGINT << "cálculo";
+        QTest::newRow("SIGTERM esperando um servidor parado") << SIGTERM << "servidor parado";
+        QTest::newRow("SIGINT esperando um servidor parado no meio") << SIGINT << "servidor parado no meio";
+        QTest::newRow("SIGTERM ao gravar") << SIGTERM << "gravação";
+    }
+    void sinal()
+    {
+        QFETCH(int, sinal);
+        QFETCH(QString, momento);
+        std::unique_ptr<teste::ServidorCongelavel> servidor;
+        QString iniDaRodada = ini;
+        if (momento.startsWith(QLatin1String("servidor parado"))) {
+            if (!exigeServidor())
+                QSKIP(qPrintable(semServidor));
+            servidor = std::make_unique<teste::ServidorCongelavel>();
+            if (momento == QLatin1String("servidor parado"))
+                servidor->congela();
+            else
+                servidor->congelaNo(3, 6);
+            iniDaRodada = iniPeloServidor(*servidor, 600);
+        }
+        const QString pasta = this->pasta.caminho(QStringLiteral("sinal-%1/").arg(QString::number(qHash(QTest::currentDataTag()), 16)));
+        const QString pdf = pasta + QStringLiteral("pacote.pdf");
+        const QString xlsx = pasta + QStringLiteral("pacote.xlsx");
+        QVERIFY(teste::grava(pdf, pdfAnterior));
+        Rodada r({QStringLiteral("pacote"), QStringLiteral("--ini"), iniDaRodada, QStringLiteral("--de"), QStringLiteral("01/01/2022"),
+                  QStringLiteral("--ate"), QStringLiteral("31/03/2022"), QStringLiteral("--pdf"), pdf, QStringLiteral("--xlsx"), xlsx});
+        if (momento == QLatin1String("gravação")) {
+            QVERIFY(esperaEntrada(pasta, ".pacote.", r.processo, 120000));
+        } else if (servidor) {
+            QElapsedTimer espera;
+            espera.start();
+            while (servidor->conexoes() < (momento == QLatin1String("servidor parado") ? 1 : 3) && espera.elapsed() < 60000)
+                QTest::qWait(20);
+            QTest::qWait(500); // inside the wait for the answer
+        } else {
+            QTest::qWait(300); // the run is under way: Qt started, the year opened, the statements running
+        }
+        QCOMPARE(r.processo.state(), QProcess::Running);
+        r.sinal(sinal);
+        const auto [e, segundos] = r.fim();
+        QCOMPARE(e.codigo, 128 + sinal);
+        QVERIFY2(e.erro.contains(QStringLiteral("Execução interrompida pelo sinal %1: o que ainda não estava gravado foi "
+                                                "descartado.")
+                                     .arg(sinal == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM"))),
+                 qPrintable(e.erro));
+        QVERIFY2(segundos < 2, qPrintable(QString::number(segundos)));
+        QCOMPARE(teste::conteudo(pdf), pdfAnterior);
+        QVERIFY(!QFileInfo::exists(xlsx));
+        QCOMPARE(temporarios(pasta), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteInterrupcao)
+#include "tst_interrupcao.moc"
