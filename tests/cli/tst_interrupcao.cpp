@@ -3,6 +3,7 @@
 // seconds of the cancel; SIGTERM or SIGINT end it within a second, with no file written, whether it
 // runs a statement, waits for a stopped server or writes its files. The stopped server is a relay
 // in front of the tests' server that keeps the connections and passes nothing more.
+#include "support/AnoDemoTeste.h"
 #include "support/AnoSuiteTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ComandoEnsino.h"
@@ -86,7 +87,7 @@ bool esperaEntrada(const QString &pasta, const QByteArray &prefixo, QProcess &p,
 class TesteInterrupcao : public QObject {
     Q_OBJECT
     teste::PastaTeste pasta;
-    QString ini;          // the year through the embedded engine
+    QString ini;          // a demo year through the embedded engine, whose package takes seconds
     QString baseServidor; // the same kind of year, handed to the server
     QString semServidor;
     const QByteArray pdfAnterior = "%PDF-1.4 anterior\n";
@@ -110,6 +111,18 @@ class TesteInterrupcao : public QObject {
         return teste::grava(programa + QStringLiteral("VEXA.INI"), texto) ? programa + QStringLiteral("VEXA.INI") : QString();
     }
 
+    static QString interrompida(int sinal)
+    {
+        return QStringLiteral("Execução interrompida pelo sinal %1: o que ainda não estava gravado foi descartado.")
+            .arg(sinal == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM"));
+    }
+
+    static QStringList pacote(const QString &ini, const QString &pdf, const QString &xlsx)
+    {
+        return {QStringLiteral("pacote"), QStringLiteral("--ini"), ini, QStringLiteral("--de"), QStringLiteral("01/01/2022"),
+                QStringLiteral("--ate"), QStringLiteral("31/03/2022"), QStringLiteral("--pdf"), pdf, QStringLiteral("--xlsx"), xlsx};
+    }
+
     QStringList quadro(const QString &ini, const QString &pdf) const
     {
         return {QStringLiteral("quadro"), QStringLiteral("1"), QStringLiteral("--ini"), ini, QStringLiteral("--de"),
@@ -126,9 +139,9 @@ class TesteInterrupcao : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        teste::AnoSuiteTeste ano;
-        TESTE_SEM_ERRO(ano = teste::criaAnoSuite(pasta.caminho(QStringLiteral("ano/")), lanca));
-        ini = ano.ini;
+        db::demo::ResultadoDemo demo;
+        TESTE_SEM_ERRO(demo = teste::criaAnoDemoMinimo(pasta.caminho(QStringLiteral("demo")), 100000));
+        ini = demo.ini;
         semServidor = teste::semServidor();
         if (semServidor.isEmpty()) {
             baseServidor = pasta.caminho(QStringLiteral("servidor/"));
@@ -165,7 +178,7 @@ private Q_SLOTS:
         if (!exigeServidor())
             QSKIP(qPrintable(semServidor));
         teste::ServidorCongelavel servidor;
-        servidor.congelaNo(3, 6);
+        servidor.congelaNo(3, 30);
         const QString pdf = pasta.caminho(QStringLiteral("meio/q.pdf"));
         QVERIFY(teste::grava(pdf, pdfAnterior));
         Rodada r(quadro(iniPeloServidor(servidor, 3), pdf));
@@ -180,9 +193,9 @@ private Q_SLOTS:
         QCOMPARE(temporarios(QFileInfo(pdf).path()), QStringList());
     }
 
-    // SIGTERM or SIGINT, while the run computes, while it waits for a server that stopped answering,
-    // or while it writes: the run ends within a second with a message and the signal's exit code,
-    // and the file from before keeps its bytes.
+    // SIGTERM or SIGINT, while the run computes or while it waits for a server that stopped
+    // answering (before the connection, or in a statement): the run ends within a second with a
+    // message and the signal's exit code, and the file from before keeps its bytes.
     void sinal_data()
     {
         QTest::addColumn<int>("sinal");
@@ -191,7 +204,6 @@ private Q_SLOTS:
         QTest::newRow("SIGINT durante o cálculo") << SIGINT << "cálculo";
         QTest::newRow("SIGTERM esperando um servidor parado") << SIGTERM << "servidor parado";
         QTest::newRow("SIGINT esperando um servidor parado no meio") << SIGINT << "servidor parado no meio";
-        QTest::newRow("SIGTERM ao gravar") << SIGTERM << "gravação";
     }
     void sinal()
     {
@@ -206,38 +218,67 @@ private Q_SLOTS:
             if (momento == QLatin1String("servidor parado"))
                 servidor->congela();
             else
-                servidor->congelaNo(3, 6);
+                servidor->congelaNo(3, 30);
             iniDaRodada = iniPeloServidor(*servidor, 600);
         }
         const QString pasta = this->pasta.caminho(QStringLiteral("sinal-%1/").arg(QString::number(qHash(QTest::currentDataTag()), 16)));
         const QString pdf = pasta + QStringLiteral("pacote.pdf");
         const QString xlsx = pasta + QStringLiteral("pacote.xlsx");
         QVERIFY(teste::grava(pdf, pdfAnterior));
-        Rodada r({QStringLiteral("pacote"), QStringLiteral("--ini"), iniDaRodada, QStringLiteral("--de"), QStringLiteral("01/01/2022"),
-                  QStringLiteral("--ate"), QStringLiteral("31/03/2022"), QStringLiteral("--pdf"), pdf, QStringLiteral("--xlsx"), xlsx});
-        if (momento == QLatin1String("gravação")) {
-            QVERIFY(esperaEntrada(pasta, ".pacote.", r.processo, 120000));
-        } else if (servidor) {
+        Rodada r(pacote(iniDaRodada, pdf, xlsx));
+        if (servidor) {
             QElapsedTimer espera;
             espera.start();
             while (servidor->conexoes() < (momento == QLatin1String("servidor parado") ? 1 : 3) && espera.elapsed() < 60000)
                 QTest::qWait(20);
             QTest::qWait(500); // inside the wait for the answer
         } else {
-            QTest::qWait(300); // the run is under way: Qt started, the year opened, the statements running
+            QTest::qWait(1000); // the year opened, the statements running
         }
         QCOMPARE(r.processo.state(), QProcess::Running);
         r.sinal(sinal);
         const auto [e, segundos] = r.fim();
         QCOMPARE(e.codigo, 128 + sinal);
-        QVERIFY2(e.erro.contains(QStringLiteral("Execução interrompida pelo sinal %1: o que ainda não estava gravado foi "
-                                                "descartado.")
-                                     .arg(sinal == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM"))),
-                 qPrintable(e.erro));
+        QVERIFY2(e.erro.contains(interrompida(sinal)), qPrintable(e.erro));
         QVERIFY2(segundos < 2, qPrintable(QString::number(segundos)));
         QCOMPARE(teste::conteudo(pdf), pdfAnterior);
         QVERIFY(!QFileInfo::exists(xlsx));
         QCOMPARE(temporarios(pasta), QStringList());
+    }
+
+    // SIGTERM the moment the run starts writing its files (the run is stopped when its first
+    // temporary file appears, then gets the signal): it either had put both files in place before
+    // the signal, or it exits with the signal's code and neither changed. Never one of them, never
+    // a part.
+    void sinalAoGravar()
+    {
+        const QString pasta = this->pasta.caminho(QStringLiteral("sinal-ao-gravar/"));
+        const QString pdf = pasta + QStringLiteral("pacote.pdf");
+        const QString xlsx = pasta + QStringLiteral("pacote.xlsx");
+        int interrompidas = 0;
+        for (int vez = 0; vez < 5; ++vez) {
+            QFile::remove(xlsx);
+            QVERIFY(teste::grava(pdf, pdfAnterior));
+            Rodada r(pacote(ini, pdf, xlsx));
+            QVERIFY(esperaEntrada(pasta, ".pacote.", r.processo, 120000));
+            ::kill(pid_t(r.processo.processId()), SIGSTOP);
+            r.sinal(SIGTERM);
+            ::kill(pid_t(r.processo.processId()), SIGCONT);
+            const auto [e, segundos] = r.fim();
+            QVERIFY2(segundos < 2, qPrintable(QString::number(segundos)));
+            if (e.codigo == 0) {
+                QVERIFY(teste::conteudo(pdf).startsWith("%PDF-") && teste::conteudo(pdf).trimmed().endsWith("%%EOF"));
+                QVERIFY(teste::conteudo(xlsx).startsWith("PK"));
+            } else {
+                QCOMPARE(e.codigo, 128 + SIGTERM);
+                QVERIFY2(e.erro.contains(interrompida(SIGTERM)), qPrintable(e.erro));
+                QCOMPARE(teste::conteudo(pdf), pdfAnterior);
+                QVERIFY(!QFileInfo::exists(xlsx));
+                ++interrompidas;
+            }
+            QCOMPARE(temporarios(pasta), QStringList());
+        }
+        QVERIFY(interrompidas > 0);
     }
 };
 

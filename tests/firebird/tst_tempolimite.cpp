@@ -9,6 +9,7 @@
 #include "support/PastaTeste.h"
 #include "support/ServidorTeste.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -48,6 +49,8 @@ class TesteTempoLimite : public QObject {
             return sem;
         const QString base = pasta.caminho(QStringLiteral("servidor/"));
         bancoNoServidor = base + QStringLiteral("ANO.FDB");
+        if (!QDir().mkpath(base))
+            return QStringLiteral("!a pasta do banco do servidor não foi criada");
         teste::criaBancoTeste(bancoNoServidor);
         if (!teste::entregaAoServidor(base, bancoNoServidor))
             return QStringLiteral("!o banco não pôde ser entregue ao servidor");

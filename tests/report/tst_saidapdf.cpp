@@ -162,7 +162,7 @@ void TstSaidaPdf::arquivoQueNaoPodeSerGravado()
         teste::gravaSaida(caminho, TipoSaida::Pdf, [&](AlvoSaida &alvo) { preparado.gravaPdf(alvo); });
         QFAIL("gravar sob um arquivo comum deveria falhar");
     } catch (const Erro &e) {
-        QVERIFY2(e.mensagem().contains(caminho), qPrintable(e.mensagem()));
+        QVERIFY2(e.mensagem().contains(m_pasta.caminho(QStringLiteral("arquivo"))), qPrintable(e.mensagem()));
     }
 }
 

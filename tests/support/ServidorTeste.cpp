@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace ensino::teste {
@@ -133,13 +134,8 @@ void ServidorCongelavel::repassa()
         }
         if (::poll(fds.data(), nfds_t(fds.size()), 50) <= 0)
             continue;
-        if (fds[0].revents & POLLIN) {
-            const int cliente = ::accept4(m_escuta, nullptr, nullptr, SOCK_CLOEXEC);
-            if (cliente >= 0)
-                pares.push_back({cliente, m_congelado ? -1 : conectaAoServidor(), ++m_conexoes});
-        }
         char bloco[65536];
-        for (size_t i = 0; i < pares.size() && !m_congelado; ++i) {
+        for (size_t i = 0; 1 + 2 * i < fds.size() && !m_congelado; ++i) {
             Par &p = pares[i];
             for (int lado = 0; lado < 2; ++lado) {
                 const pollfd &f = fds[1 + 2 * i + size_t(lado)];
@@ -147,7 +143,9 @@ void ServidorCongelavel::repassa()
                     continue;
                 const int de = lado == 0 ? p.cliente : p.servidor;
                 const int para = lado == 0 ? p.servidor : p.cliente;
-                const ssize_t n = ::recv(de, bloco, sizeof bloco, 0);
+                const ssize_t n = ::recv(de, bloco, sizeof bloco, MSG_DONTWAIT);
+                if (n < 0 && errno == EAGAIN)
+                    continue;
                 if (n <= 0 || !enviaTudo(para, bloco, n)) {
                     p.fechado = true;
                     break;
@@ -155,6 +153,11 @@ void ServidorCongelavel::repassa()
                 if (lado == 0 && p.numero == m_conexaoAlvo && ++p.envios >= m_envioAlvo)
                     m_congelado = true;
             }
+        }
+        if (fds[0].revents & POLLIN) {
+            const int cliente = ::accept4(m_escuta, nullptr, nullptr, SOCK_CLOEXEC);
+            if (cliente >= 0)
+                pares.push_back({cliente, m_congelado ? -1 : conectaAoServidor(), ++m_conexoes});
         }
         for (auto p = pares.begin(); p != pares.end();) {
             if (!p->fechado) {
