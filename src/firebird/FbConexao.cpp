@@ -116,8 +116,9 @@ void Conexao::criaBanco(const ParametrosConexao &parametros)
     } catch (const FbException &e) {
         provedor->release();
         dpb->dispose();
-        throw ErroBanco(QStringLiteral("Não foi possível criar o banco de dados \"%1\".\n%2")
-                            .arg(parametros.banco, textoMotor(e)));
+        const intptr_t *status = e.getStatus()->getErrors();
+        throw ErroBanco(QStringLiteral("Não foi possível criar o banco de dados \"%1\".\n%2").arg(parametros.banco, textoMotor(e)),
+                        {}, int(isc_sqlcode(status)), causaErro(status), erroSistema(status));
     }
 }
 

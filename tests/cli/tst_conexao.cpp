@@ -49,7 +49,8 @@ private Q_SLOTS:
     }
 
     // The desktop program has the statement's report module open on the database: a second run
-    // cannot open it, and says so, naming the program that holds it and the way around.
+    // cannot open it, and says so, naming the program that holds it and the way around (the
+    // database is there: not the suite's sentence for a missing one).
     void bancoAbertoPeloProgramaDaArea()
     {
         std::unique_ptr<ModuloRelatorio> modulo;
@@ -58,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(e.codigo, 1);
         const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         const QString esperado =
-                 QStringLiteral("Erro na Base de Dados: Base de Dados do sistema não encontrada !!! O Sistema será "
+                 QStringLiteral("Erro na Base de Dados: A Base de Dados do sistema não pôde ser aberta. O Sistema será "
                                 "finalizado.\nO banco de dados \"%1\" está em uso por outro programa (%2 (processo "
                                 "%3)). Sem servidor, o Firebird abre o arquivo em um único programa por vez: para "
                                 "usá-lo em mais de um programa ao mesmo tempo, acesse-o pelo servidor Firebird, na "

@@ -261,7 +261,7 @@ private Q_SLOTS:
             for (const auto &c : casos) {
                 const QString caso = QString::fromUtf8(c.caso);
                 // the option names a folder: the database cannot be given as it is, only a link to it
-                if (e.pasta && (caso == QLatin1String("o próprio banco") || caso == QLatin1String("o banco por outro caminho")))
+                if (e.pasta && (caso == QStringLiteral("o próprio banco") || caso == QLatin1String("o banco por outro caminho")))
                     continue;
                 // the demo makes its own year: another year's files are files of another kind to it,
                 // and a link to another INI is an INI it may replace
@@ -284,18 +284,18 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(QFileInfo(arquivo).path()));
         const QByteArray nativo = QFile::encodeName(arquivo);
         QString conferido = arquivo; // what must keep its bytes
-        if (caso == QLatin1String("o próprio banco")) {
+        if (caso == QStringLiteral("o próprio banco")) {
             alvo = arquivo = conferido = banco;
         } else if (caso == QLatin1String("o banco por outro caminho")) {
             alvo = arquivo = QFileInfo(banco).path() + QStringLiteral("/../ARQ2022/") + QFileInfo(banco).fileName();
             conferido = banco;
-        } else if (caso == QLatin1String("link simbólico para o banco")) {
+        } else if (caso == QStringLiteral("link simbólico para o banco")) {
             QVERIFY(QFile::link(banco, arquivo));
             conferido = banco;
-        } else if (caso == QLatin1String("link físico para o banco")) {
+        } else if (caso == QStringLiteral("link físico para o banco")) {
             QVERIFY(::link(QFile::encodeName(banco).constData(), nativo.constData()) == 0);
             conferido = banco;
-        } else if (caso == QLatin1String("link simbólico para o VEXA.INI")) {
+        } else if (caso == QStringLiteral("link simbólico para o VEXA.INI")) {
             QVERIFY(QFile::link(ini, arquivo));
             conferido = ini;
         } else if (caso == QLatin1String("FIFO")) {
@@ -402,8 +402,14 @@ private Q_SLOTS:
                      && !r.saida.contains(QStringLiteral("lanilha com")) && !r.saida.contains(QStringLiteral("criado")),
                  qPrintable(r.saida));
         QVERIFY(teste::conteudo(conferido) == antes);
-        if (falha != QLatin1String("sem pasta") && !e.arquivoQueFalha.isEmpty())
-            QVERIFY(teste::conteudo(QDir(alvo).filePath(e.arquivoQueFalha)) == anteriores.value(e.nome + QStringLiteral(" banco")));
+        // the demo's database from before: the demo opens it first to see whether another program
+        // has it, and any connection rewrites the header page (its counters); every other page stays
+        if (falha != QLatin1String("sem pasta") && !e.arquivoQueFalha.isEmpty()) {
+            constexpr qsizetype kPaginaDoCabecalho = 16384;
+            const QByteArray banco = teste::conteudo(QDir(alvo).filePath(e.arquivoQueFalha));
+            QCOMPARE(banco.size(), anteriores.value(e.nome + QStringLiteral(" banco")).size());
+            QVERIFY(banco.mid(kPaginaDoCabecalho) == anteriores.value(e.nome + QStringLiteral(" banco")).mid(kPaginaDoCabecalho));
+        }
         for (const QString &outro : e.outros(alvo))
             if (outro != QDir(alvo).filePath(e.arquivoQueFalha))
                 QVERIFY2(!QFileInfo::exists(outro), qPrintable(outro));
