@@ -471,6 +471,18 @@ private Q_SLOTS:
         QCOMPARE(temporarios(caixa), QStringList());
     }
 
+    // A file named with a line break is written under its name; what the run prints names it on one
+    // line, the break shown as "\n".
+    void nomeComQuebraDeLinha()
+    {
+        const QString csv = pasta.caminho(QStringLiteral("quebra/consulta\nde março.csv"));
+        const teste::Execucao r = teste::rodaEnsino(escritor(QStringLiteral("consulta --csv")).argumentos(csv));
+        QVERIFY2(r.codigo == 0, qPrintable(r.erro));
+        QVERIFY(teste::conteudo(csv).startsWith("\xEF\xBB\xBF"));
+        QVERIFY2(r.saida.split(QLatin1Char('\n')).contains(QStringLiteral("CSV: %1/consulta\\nde março.csv").arg(pasta.caminho(QStringLiteral("quebra")))),
+                 qPrintable(r.saida));
+    }
+
     // A run killed (SIGKILL) while it writes: the target holds the file from before or the whole new
     // one, never a part.
     void mortoAoGravar_data()
