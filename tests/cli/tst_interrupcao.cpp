@@ -8,6 +8,7 @@
 #include "support/BancoTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaArquivo.h"
 #include "support/PastaTeste.h"
 #include "support/ServidorTeste.h"
 
@@ -18,8 +19,6 @@
 #include <QtTest>
 
 #include <csignal>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace ensino;
@@ -56,40 +55,13 @@ struct Rodada {
     }
 };
 
-// Waits until `pasta` gets an entry whose name starts with `prefixo` (or `ms` pass): true when it did.
-bool esperaEntrada(const QString &pasta, const QByteArray &prefixo, QProcess &p, int ms)
-{
-    const int vigia = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ::inotify_add_watch(vigia, QFile::encodeName(pasta).constData(), IN_CREATE);
-    QElapsedTimer relogio;
-    relogio.start();
-    bool viu = false;
-    while (!viu && p.state() != QProcess::NotRunning && relogio.elapsed() < ms) {
-        pollfd pf{vigia, POLLIN, 0};
-        if (::poll(&pf, 1, 1) <= 0) {
-            p.waitForFinished(0);
-            continue;
-        }
-        alignas(inotify_event) char eventos[4096];
-        const ssize_t n = ::read(vigia, eventos, sizeof eventos);
-        for (ssize_t pos = 0; pos < n;) {
-            const auto *ev = reinterpret_cast<const inotify_event *>(eventos + pos);
-            viu = viu || (ev->len > 0 && QByteArray(ev->name).startsWith(prefixo));
-            pos += ssize_t(sizeof(inotify_event) + ev->len);
-        }
-    }
-    ::close(vigia);
-    return viu;
-}
-
 } // namespace
 
 class TesteInterrupcao : public QObject {
     Q_OBJECT
     teste::PastaTeste pasta;
     QString ini;          // a demo year through the embedded engine, whose package takes seconds
-    QString baseServidor; // the same kind of year, handed to the server
-    QString semServidor;
+    QString baseServidor; // a small year handed to the server
     const QByteArray pdfAnterior = "%PDF-1.4 anterior\n";
 
     static void lanca(fb::Conexao &c)
@@ -129,21 +101,13 @@ class TesteInterrupcao : public QObject {
                 QStringLiteral("01/01/2022"), QStringLiteral("--ate"), QStringLiteral("31/03/2022"), QStringLiteral("--pdf"), pdf};
     }
 
-    bool exigeServidor()
-    {
-        if (semServidor.startsWith(QLatin1Char('!')))
-            qFatal("%s", qPrintable(semServidor.mid(1)));
-        return semServidor.isEmpty();
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
         db::demo::ResultadoDemo demo;
         TESTE_SEM_ERRO(demo = teste::criaAnoDemoMinimo(pasta.caminho(QStringLiteral("demo")), 100000));
         ini = demo.ini;
-        semServidor = teste::semServidor();
-        if (semServidor.isEmpty()) {
+        if (teste::semServidor().isEmpty()) {
             baseServidor = pasta.caminho(QStringLiteral("servidor/"));
             teste::AnoSuiteTeste noServidor;
             TESTE_SEM_ERRO(noServidor = teste::criaAnoSuite(baseServidor, lanca));
@@ -151,44 +115,39 @@ private Q_SLOTS:
         }
     }
 
-    // A server that takes the connection and never answers: the run ends at the time limit, saying so.
-    void servidorParadoAntesDaConexao()
+    // A server that takes the connection and never answers, or that stops answering in the middle of
+    // the statement's run (the report module's connection, the third of the run, after some of its
+    // messages): the run ends at the time limit (plus, in a statement, the cancel that the stopped
+    // server never reads), saying so, and writes nothing.
+    void servidorParado_data()
     {
-        if (!exigeServidor())
-            QSKIP(qPrintable(semServidor));
-        teste::ServidorCongelavel servidor;
-        servidor.congela();
-        const QString pdf = pasta.caminho(QStringLiteral("parado/q.pdf"));
-        Rodada r(quadro(iniPeloServidor(servidor, 3), pdf));
-        const auto [e, segundos] = r.fim();
-        QCOMPARE(e.codigo, 1);
-        QVERIFY2(e.erro.contains(QStringLiteral("O servidor Firebird de \"%1:%2ARQ2022/VEXA2022.FDB\" parou de responder: a "
-                                                "conexão ficou 3 s sem resposta e foi abandonada")
-                                     .arg(servidor.servidor(), baseServidor)),
-                 qPrintable(e.erro));
-        QVERIFY2(segundos >= 3 && segundos < 3 + 8, qPrintable(QString::number(segundos)));
-        QVERIFY(!QFileInfo::exists(pdf));
+        QTest::addColumn<int>("conexao"); // 0: stopped from the start
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<double>("maximo"); // seconds
+        QTest::newRow("antes da conexão") << 0 << "a conexão ficou 3 s sem resposta e foi abandonada" << 3.0 + 8;
+        QTest::newRow("no meio do cálculo") << 3 << "a operação ficou 3 s sem resposta e foi cancelada" << 3.0 + 3 + 8;
     }
-
-    // The server stops answering in the middle of the statement's run (the report module's
-    // connection, the third of the run, after a few of its messages): the run ends at the time limit
-    // plus the cancel that the stopped server never reads, saying so, and writes nothing.
-    void servidorParadoNoMeio()
+    void servidorParado()
     {
-        if (!exigeServidor())
-            QSKIP(qPrintable(semServidor));
+        QFETCH(int, conexao);
+        QFETCH(QString, mensagem);
+        QFETCH(double, maximo);
+        EXIGE_SERVIDOR_DE_TESTE();
         teste::ServidorCongelavel servidor;
-        servidor.congelaNo(3, 30);
-        const QString pdf = pasta.caminho(QStringLiteral("meio/q.pdf"));
+        if (conexao == 0)
+            servidor.congela();
+        else
+            servidor.congelaNo(conexao, 30);
+        const QString pdf = pasta.caminho(QStringLiteral("parado-%1/q.pdf").arg(conexao));
         QVERIFY(teste::grava(pdf, pdfAnterior));
         Rodada r(quadro(iniPeloServidor(servidor, 3), pdf));
         const auto [e, segundos] = r.fim();
         QCOMPARE(e.codigo, 1);
-        QVERIFY2(e.erro.contains(QStringLiteral("O servidor Firebird de \"%1:%2ARQ2022/VEXA2022.FDB\" parou de responder: a "
-                                                "operação ficou 3 s sem resposta e foi cancelada")
-                                     .arg(servidor.servidor(), baseServidor)),
+        QVERIFY2(e.erro.contains(QStringLiteral("O servidor Firebird de \"%1:%2ARQ2022/VEXA2022.FDB\" parou de responder: ")
+                                     .arg(servidor.servidor(), baseServidor)
+                                 + mensagem),
                  qPrintable(e.erro));
-        QVERIFY2(segundos >= 3 && segundos < 3 + 3 + 8, qPrintable(QString::number(segundos)));
+        QVERIFY2(segundos >= 3 && segundos < maximo, qPrintable(QString::number(segundos)));
         QCOMPARE(teste::conteudo(pdf), pdfAnterior);
         QCOMPARE(temporarios(QFileInfo(pdf).path()), QStringList());
     }
@@ -212,8 +171,7 @@ private Q_SLOTS:
         std::unique_ptr<teste::ServidorCongelavel> servidor;
         QString iniDaRodada = ini;
         if (momento.startsWith(QLatin1String("servidor parado"))) {
-            if (!exigeServidor())
-                QSKIP(qPrintable(semServidor));
+            EXIGE_SERVIDOR_DE_TESTE();
             servidor = std::make_unique<teste::ServidorCongelavel>();
             if (momento == QLatin1String("servidor parado"))
                 servidor->congela();
@@ -260,7 +218,7 @@ private Q_SLOTS:
             QFile::remove(xlsx);
             QVERIFY(teste::grava(pdf, pdfAnterior));
             Rodada r(pacote(ini, pdf, xlsx));
-            QVERIFY(esperaEntrada(pasta, ".pacote.", r.processo, 120000));
+            QVERIFY(teste::esperaEntrada(pasta, [](const QByteArray &nome) { return nome.startsWith(".pacote."); }, r.processo, 120000));
             ::kill(pid_t(r.processo.processId()), SIGSTOP);
             r.sinal(SIGTERM);
             ::kill(pid_t(r.processo.processId()), SIGCONT);

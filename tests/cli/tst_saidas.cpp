@@ -10,6 +10,7 @@
 #include "support/BancoTeste.h"
 #include "support/ComandoEnsino.h"
 #include "support/DiarioTeste.h"
+#include "support/EsperaArquivo.h"
 #include "support/LivroLido.h"
 #include "support/MontagemTeste.h"
 #include "support/PastaTeste.h"
@@ -21,8 +22,6 @@
 #include <QtTest>
 
 #include <csignal>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,35 +98,16 @@ class TesteSaidas : public QObject {
     bool rodaEMataAoGravar(const QStringList &args, const QString &alvo) const
     {
         const QFileInfo info(alvo);
-        const int vigia = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        ::inotify_add_watch(vigia, QFile::encodeName(info.absolutePath()).constData(), IN_CREATE | IN_MODIFY);
         const QByteArray nome = QFile::encodeName(info.fileName());
-        const QByteArray prefixo = '.' + nome + '.';
         QProcess p;
         teste::preparaEnsino(p, args);
         p.start();
-        bool viu = false;
-        QElapsedTimer relogio;
-        relogio.start();
-        while (!viu && p.state() != QProcess::NotRunning && relogio.elapsed() < 120000) {
-            pollfd pf{vigia, POLLIN, 0};
-            if (::poll(&pf, 1, 1) <= 0) {
-                p.waitForFinished(0);
-                continue;
-            }
-            alignas(inotify_event) char eventos[4096];
-            const ssize_t n = ::read(vigia, eventos, sizeof eventos);
-            for (ssize_t pos = 0; pos < n;) {
-                const auto *ev = reinterpret_cast<const inotify_event *>(eventos + pos);
-                const QByteArray qual = ev->len > 0 ? QByteArray(ev->name) : QByteArray();
-                viu = viu || qual.startsWith(prefixo) || qual == nome;
-                pos += ssize_t(sizeof(inotify_event) + ev->len);
-            }
-        }
+        const bool viu = teste::esperaEntrada(
+            info.absolutePath(), [&](const QByteArray &qual) { return qual.startsWith('.' + nome + '.') || qual == nome; }, p,
+            120000, true);
         if (viu)
             ::kill(pid_t(p.processId()), SIGKILL);
         p.waitForFinished(120000);
-        ::close(vigia);
         return viu && !temporarios(info.absolutePath()).isEmpty();
     }
 
@@ -157,6 +137,12 @@ private Q_SLOTS:
         const auto quadro = [this](const QString &opcao) {
             return [this, opcao](const QString &alvo) {
                 return QStringList{QStringLiteral("quadro"), QStringLiteral("1")} + periodo() + QStringList{opcao, alvo};
+            };
+        };
+        const auto indices = [this](const QString &opcao) {
+            return [this, opcao](const QString &alvo) {
+                return QStringList{QStringLiteral("indices"), QStringLiteral("--ini"), ini, QStringLiteral("--ate"),
+                                   QStringLiteral("31/03/2022"), opcao, alvo};
             };
         };
         const QString extra = pasta.caminho(QStringLiteral("extra/"));
@@ -190,16 +176,8 @@ private Q_SLOTS:
                                    QStringLiteral("SEQ=4;RECEITA=1113031101"), QStringLiteral("--coluna"),
                                    QStringLiteral("ACUMULADO"), QStringLiteral("--csv"), alvo};
              }},
-            {QStringLiteral("indices --pdf"),
-             [this](const QString &alvo) {
-                 return QStringList{QStringLiteral("indices"), QStringLiteral("--ini"), ini, QStringLiteral("--ate"),
-                                    QStringLiteral("31/03/2022"), QStringLiteral("--pdf"), alvo};
-             }},
-            {QStringLiteral("indices --csv"),
-             [this](const QString &alvo) {
-                 return QStringList{QStringLiteral("indices"), QStringLiteral("--ini"), ini, QStringLiteral("--ate"),
-                                    QStringLiteral("31/03/2022"), QStringLiteral("--csv"), alvo};
-             }},
+            {QStringLiteral("indices --pdf"), indices(QStringLiteral("--pdf"))},
+            {QStringLiteral("indices --csv"), indices(QStringLiteral("--csv"))},
             {QStringLiteral("demo --pasta"),
              [](const QString &alvo) {
                  return QStringList{QStringLiteral("demo"), QStringLiteral("--pasta"), alvo, QStringLiteral("--substituir"),
@@ -501,7 +479,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(QFileInfo(arquivo).path()));
         const QByteArray anterior = anteriores.value(e.nome);
         int interrompidas = 0;
-        for (int vez = 0; vez < 5; ++vez) {
+        // five runs, and more (up to twenty) until one is killed in time: on a busy machine the kill
+        // may land after the rename
+        for (int vez = 0; vez < 20 && (vez < 5 || interrompidas == 0); ++vez) {
             QVERIFY(teste::grava(arquivo, anterior));
             apagaTemporarios(QFileInfo(arquivo).path());
             if (rodaEMataAoGravar(e.argumentos(alvo), arquivo))

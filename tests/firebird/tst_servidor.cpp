@@ -24,10 +24,7 @@ class TesteServidor : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (const QString sem = teste::semServidor(); sem.startsWith(QLatin1Char('!')))
-            QFAIL(qPrintable(sem.mid(1)));
-        else if (!sem.isEmpty())
-            QSKIP(qPrintable(sem));
+        EXIGE_SERVIDOR_DE_TESTE();
 
         base = pasta.caminho(QStringLiteral("servidor/"));
         QDir().mkpath(base + QStringLiteral("ARQ2022"));

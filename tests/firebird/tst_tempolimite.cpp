@@ -42,19 +42,17 @@ class TesteTempoLimite : public QObject {
     teste::PastaTeste pasta;
     QString bancoNoServidor;
 
-    QString exigeServidor()
+    // A database handed to the server, made at the first test that asks for it.
+    bool bancoEntregue()
     {
-        const QString sem = teste::semServidor();
-        if (!sem.isEmpty() || !bancoNoServidor.isEmpty())
-            return sem;
+        if (!bancoNoServidor.isEmpty())
+            return true;
         const QString base = pasta.caminho(QStringLiteral("servidor/"));
         bancoNoServidor = base + QStringLiteral("ANO.FDB");
         if (!QDir().mkpath(base))
-            return QStringLiteral("!a pasta do banco do servidor não foi criada");
+            return false;
         teste::criaBancoTeste(bancoNoServidor);
-        if (!teste::entregaAoServidor(base, bancoNoServidor))
-            return QStringLiteral("!o banco não pôde ser entregue ao servidor");
-        return {};
+        return teste::entregaAoServidor(base, bancoNoServidor);
     }
 
 private Q_SLOTS:
@@ -77,10 +75,8 @@ private Q_SLOTS:
     // A server that accepts the connection and never answers: the connect gives up at the limit.
     void servidorQueNaoAtende()
     {
-        if (const QString sem = exigeServidor(); sem.startsWith(QLatin1Char('!')))
-            QFAIL(qPrintable(sem.mid(1)));
-        else if (!sem.isEmpty())
-            QSKIP(qPrintable(sem));
+        EXIGE_SERVIDOR_DE_TESTE();
+        QVERIFY(bancoEntregue());
         teste::ServidorCongelavel servidor;
         servidor.congela();
         fb::ParametrosConexao p = teste::parametrosTeste(servidor.servidor() + QLatin1Char(':') + bancoNoServidor);
@@ -98,10 +94,8 @@ private Q_SLOTS:
     // A server that stops answering in the middle of the work: the statement waiting for it ends.
     void servidorQueParaNoMeio()
     {
-        if (const QString sem = exigeServidor(); sem.startsWith(QLatin1Char('!')))
-            QFAIL(qPrintable(sem.mid(1)));
-        else if (!sem.isEmpty())
-            QSKIP(qPrintable(sem));
+        EXIGE_SERVIDOR_DE_TESTE();
+        QVERIFY(bancoEntregue());
         teste::ServidorCongelavel servidor;
         fb::ParametrosConexao p = teste::parametrosTeste(servidor.servidor() + QLatin1Char(':') + bancoNoServidor);
         p.tempoLimite = 2;

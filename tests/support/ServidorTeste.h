@@ -16,6 +16,16 @@ namespace ensino::teste {
 // With ENSINO_EXIGE_SERVIDOR=1 a server that does not listen is a failure: the text starts with "!".
 QString semServidor();
 
+// In a test function: skips it without the server, or fails it when ENSINO_EXIGE_SERVIDOR=1 asks for one.
+#define EXIGE_SERVIDOR_DE_TESTE()                                                                              \
+    do {                                                                                                       \
+        const QString semServidorDeTeste = ::ensino::teste::semServidor();                                     \
+        if (semServidorDeTeste.startsWith(QLatin1Char('!')))                                                   \
+            QFAIL(qPrintable(semServidorDeTeste.mid(1)));                                                      \
+        if (!semServidorDeTeste.isEmpty())                                                                     \
+            QSKIP(qPrintable(semServidorDeTeste));                                                             \
+    } while (false)
+
 // Gives the server's user the folders from `raiz` (inclusive) down to `arquivo`, and the file.
 bool entregaAoServidor(const QString &raiz, const QString &arquivo);
 
