@@ -50,7 +50,8 @@ public:
     const QString &destino() const { return m_destino; }
     TipoSaida tipo() const { return m_tipo; }
 
-    // Writes `conteudo` after what was written before. Raises Erro naming the file and the cause.
+    // Writes `conteudo` after what was written before; a failure is reported by conclui(), naming
+    // the file and the cause. Raises Erro when the temporary file cannot be made.
     void grava(const QByteArray &conteudo);
     // The temporary file as a write-only device; a failed write is reported by conclui().
     QIODevice &dispositivo();

@@ -4,9 +4,7 @@
 #include "firebird/FbInterno.h"
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
-#include <map>
 #include <mutex>
 #include <thread>
 
@@ -21,76 +19,89 @@ using Relogio = std::chrono::steady_clock;
 // After the cancel, how long a call may still take before its connection is closed.
 constexpr auto kTolerancia = std::chrono::seconds(3);
 
-struct Vigiada {
-    IAttachment *anexo;
-    QString banco;
-    int tempoLimite;
-    Relogio::time_point prazo;
-    int fase = 0; // 0: within its time; 1: cancelled; 2: connection closed
-};
-
 bool remoto(const QString &banco)
 {
     return caminhoDoBanco(banco) != banco;
 }
 
+void cancela(IAttachment *anexo, int tipo)
+{
+    Status st;
+    try {
+        anexo->cancelOperation(&st, tipo);
+    } catch (const FbException &) {
+        // nothing running on it at this moment, or the connection is gone already
+    }
+}
+
+} // namespace
+
+// The calls being watched (a list through the calls themselves: registering one allocates nothing)
+// and the thread that watches them, started with the first.
 struct Vigia {
     std::mutex trava;
     std::condition_variable mudou;
-    std::map<const ChamadaVigiada *, Vigiada> chamadas;
+    ChamadaVigiada *primeira = nullptr;
+    Relogio::time_point acordaEm = Relogio::time_point::max(); // when the thread looks again
     std::atomic_bool encerrando{false};
     bool rodando = false;
 
-    void registra(const ChamadaVigiada *chamada, IAttachment *anexo, const ParametrosConexao &p)
+    void registra(ChamadaVigiada &c)
     {
         const std::lock_guard<std::mutex> t(trava);
-        chamadas[chamada] = {anexo, p.banco, p.tempoLimite, Relogio::now() + std::chrono::seconds(p.tempoLimite)};
+        c.m_proxima = primeira;
+        if (primeira)
+            primeira->m_anterior = &c;
+        primeira = &c;
         if (!rodando) {
             rodando = true;
             std::thread([this] { acompanha(); }).detach();
         }
-        mudou.notify_one();
+        if (c.m_prazo < acordaEm) // the thread would look too late
+            mudou.notify_one();
     }
 
-    void esquece(const ChamadaVigiada *chamada)
+    void esquece(ChamadaVigiada &c)
     {
         const std::lock_guard<std::mutex> t(trava);
-        chamadas.erase(chamada);
+        (c.m_anterior ? c.m_anterior->m_proxima : primeira) = c.m_proxima;
+        if (c.m_proxima)
+            c.m_proxima->m_anterior = c.m_anterior;
     }
 
-    // Under `trava`.
-    static void cancela(IAttachment *anexo, int tipo)
+    // Every call being watched cancelled, every later statement refused.
+    void interrompe()
     {
-        Status st;
-        try {
-            anexo->cancelOperation(&st, tipo);
-        } catch (const FbException &) {
-            // nothing running on it at this moment, or the connection is gone already
-        }
+        const std::lock_guard<std::mutex> t(trava);
+        encerrando.store(true);
+        for (ChamadaVigiada *c = primeira; c; c = c->m_proxima)
+            cancela(c->m_anexo, remoto(c->m_banco) ? fb_cancel_abort : fb_cancel_raise);
     }
 
     [[noreturn]] void acompanha()
     {
         std::unique_lock<std::mutex> t(trava);
         for (;;) {
-            auto proximo = Relogio::time_point::max();
+            acordaEm = Relogio::time_point::max();
             const auto agora = Relogio::now();
-            for (auto &[chamada, v] : chamadas) {
-                if (v.fase < 2 && v.prazo <= agora) {
-                    cancela(v.anexo, v.fase == 0 ? fb_cancel_raise : fb_cancel_abort);
-                    ++v.fase;
-                    v.prazo = agora + kTolerancia;
+            for (ChamadaVigiada *c = primeira; c; c = c->m_proxima) {
+                if (c->m_fase < 2 && c->m_prazo <= agora) {
+                    cancela(c->m_anexo, c->m_fase == 0 ? fb_cancel_raise : fb_cancel_abort);
+                    ++c->m_fase;
+                    c->m_prazo = agora + kTolerancia;
                 }
-                if (v.fase < 2)
-                    proximo = std::min(proximo, v.prazo);
+                if (c->m_fase < 2)
+                    acordaEm = std::min(acordaEm, c->m_prazo);
             }
-            if (proximo == Relogio::time_point::max())
+            if (acordaEm == Relogio::time_point::max())
                 mudou.wait(t);
             else
-                mudou.wait_until(t, proximo);
+                mudou.wait_until(t, acordaEm);
         }
     }
 };
+
+namespace {
 
 Vigia &guarda()
 {
@@ -109,15 +120,18 @@ ChamadaVigiada::ChamadaVigiada(EstadoConexao &conexao)
     // the attachment outlives a detach while the thread of the watch may still cancel on it
     m_anexo = conexao.anexo;
     m_anexo->addRef();
+    m_banco = conexao.parametros.banco;
+    m_tempoLimite = conexao.parametros.tempoLimite;
+    m_prazo = Relogio::now() + std::chrono::seconds(m_tempoLimite);
     t_chamada = this;
-    guarda().registra(this, m_anexo, conexao.parametros);
+    guarda().registra(*this);
 }
 
 ChamadaVigiada::~ChamadaVigiada()
 {
     if (!m_anexo)
         return;
-    guarda().esquece(this);
+    guarda().esquece(*this);
     t_chamada = nullptr;
     m_anexo->release();
 }
@@ -126,32 +140,30 @@ QString ChamadaVigiada::semResposta()
 {
     if (!t_chamada)
         return {};
-    Vigia &v = guarda();
-    const std::lock_guard<std::mutex> t(v.trava);
-    const auto it = v.chamadas.find(t_chamada);
-    if (it == v.chamadas.end() || it->second.fase == 0)
+    int fase = 0;
+    {
+        const std::lock_guard<std::mutex> t(guarda().trava);
+        fase = t_chamada->m_fase;
+    }
+    if (fase == 0)
         return {};
-    const Vigiada &c = it->second;
+    const ChamadaVigiada &c = *t_chamada;
     const QString chave = QStringLiteral("(chave TEMPO_LIMITE da seção ENSINOCORVEX do VEXA.INI)");
-    if (remoto(c.banco))
+    if (remoto(c.m_banco))
         return QStringLiteral("O servidor Firebird de \"%1\" parou de responder: a operação ficou %2 s sem resposta e "
                               "foi cancelada %3.")
-            .arg(c.banco)
-            .arg(c.tempoLimite)
+            .arg(c.m_banco)
+            .arg(c.m_tempoLimite)
             .arg(chave);
     return QStringLiteral("O banco de dados \"%1\" não respondeu em %2 s: a operação foi cancelada %3.")
-        .arg(c.banco)
-        .arg(c.tempoLimite)
+        .arg(c.m_banco)
+        .arg(c.m_tempoLimite)
         .arg(chave);
 }
 
 void interrompeTudo()
 {
-    Vigia &v = guarda();
-    const std::lock_guard<std::mutex> t(v.trava);
-    v.encerrando.store(true);
-    for (auto &[chamada, c] : v.chamadas)
-        Vigia::cancela(c.anexo, remoto(c.banco) ? fb_cancel_abort : fb_cancel_raise);
+    guarda().interrompe();
 }
 
 bool tudoInterrompido()

@@ -7,6 +7,8 @@
 // Internal to the Firebird access layer.
 #include <QString>
 
+#include <chrono>
+
 namespace Firebird {
 class IAttachment;
 }
@@ -18,7 +20,7 @@ struct EstadoConexao;
 class ChamadaVigiada {
 public:
     // Watches what this thread asks of `conexao` until destruction; a call inside another one of the
-    // same thread is watched as part of the outer one.
+    // same thread is watched as part of the outer one. Cheap: every fetch of a row is one call.
     explicit ChamadaVigiada(EstadoConexao &conexao);
     ~ChamadaVigiada();
     ChamadaVigiada(const ChamadaVigiada &) = delete;
@@ -29,7 +31,15 @@ public:
     static QString semResposta();
 
 private:
+    friend struct Vigia;
+
     Firebird::IAttachment *m_anexo = nullptr; // null when nested
+    QString m_banco;
+    int m_tempoLimite = 0;
+    std::chrono::steady_clock::time_point m_prazo;
+    int m_fase = 0; // 0: within its time; 1: cancelled; 2: connection closed
+    ChamadaVigiada *m_anterior = nullptr; // the calls being watched, a list of their own
+    ChamadaVigiada *m_proxima = nullptr;
 };
 
 // Cancels every call being watched and refuses every later statement of the process.

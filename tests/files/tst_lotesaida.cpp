@@ -196,7 +196,7 @@ private Q_SLOTS:
         linha("PDF sobre texto", TipoSaida::Pdf, "anotações do contador\n", "um PDF");
         linha("CSV sobre CSV de quadro", TipoSaida::Csv, "QUADRO,SEQ,TITULO\r\n1,1,x\r\n", "");
         linha("CSV sobre texto de uma palavra na primeira linha", TipoSaida::Csv, "relatorio\nlinha 2\n", "um CSV de quadro");
-        linha("CSV sobre planilha CSV", TipoSaida::Csv, "\xEF\xBB\xBFDATA;VALOR\r\n", "um CSV de quadro");
+        linha("CSV sobre planilha CSV", TipoSaida::Csv, "\xEF\xBB\xBF" "DATA;VALOR\r\n", "um CSV de quadro");
         linha("planilha CSV sobre planilha CSV", TipoSaida::PlanilhaCsv, "\xEF\xBB\xBFNIVEL;LINHA;CALCULO;VALOR\r\n", "");
         linha("planilha CSV sobre texto de uma palavra", TipoSaida::PlanilhaCsv, "\xEF\xBB\xBFrelatorio\r\nlinha 2\r\n",
               "uma planilha CSV");
