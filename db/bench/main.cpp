@@ -2,9 +2,10 @@
 //   bench-demo [N ...]   (default: 1000000)
 #include "db/demo/AnoDemo.h"
 #include "base/Erro.h"
+#include "files/PastaTemporaria.h"
 
+#include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -18,9 +19,9 @@ int main(int argc, char *argv[])
     QTextStream saida(stdout);
     saida << "rows\tjournal_s\trows_per_s\ttotal_s\n";
     for (const QString &t : tamanhos) {
-        QTemporaryDir pasta;
+        const ensino::PastaTemporaria pasta(QDir::tempPath() + QStringLiteral("/bench-demo-XXXXXX"));
         ensino::db::demo::OpcoesDemo o;
-        o.pasta = pasta.path();
+        o.pasta = pasta.caminho();
         o.lancamentos = t.toLongLong();
         try {
             const auto r = ensino::db::demo::criaAnoDemo(o);

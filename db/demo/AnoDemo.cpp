@@ -8,7 +8,8 @@
 #include "db/demo/IniDemo.h"
 #include "db/demo/TabelasReferencia.h"
 #include "suite/ArquivoIni.h"
-#include "files/ArquivoSeguro.h"
+#include "files/LoteSaida.h"
+#include "files/MensagensArquivo.h"
 #include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "firebird/FbConsulta.h"
@@ -18,10 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <cstdio>
+#include <QFileInfo>
 
 namespace ensino::db::demo {
 
@@ -92,9 +90,8 @@ void carregaDiario(fb::Conexao &c, const OpcoesDemo &o, ResultadoDemo &r)
 
 // A folder that already holds a year is replaced only when asked, and never while another program
 // has its database open.
-void verificaPasta(const QString &pasta, const QString &banco, bool substituir)
+void verificaPasta(const QString &pasta, const QString &ini, const QString &banco, bool substituir)
 {
-    const QString ini = arquivoNaPasta(pasta + QLatin1Char('/'), QStringLiteral("VEXA.INI"));
     if (!substituir && QFile::exists(ini))
         throw Erro(QStringLiteral("A pasta \"%1\" já tem o arquivo de configuração da suíte \"%2\". Use --substituir "
                                   "para trocá-lo pelo do exercício de demonstração.")
@@ -103,9 +100,7 @@ void verificaPasta(const QString &pasta, const QString &banco, bool substituir)
         throw Erro(QStringLiteral("O banco de dados \"%1\" já existe. Remova-o ou use --substituir para gerar um novo "
                                   "exercício de demonstração no lugar dele.")
                        .arg(banco));
-    ArquivoSeguro::exigeArquivoComum(ini);
-    ArquivoSeguro::exigeArquivoComum(banco);
-    if (!QFile::exists(banco))
+    if (!QFileInfo(banco).isFile())
         return;
     try {
         fb::Conexao c;
@@ -129,38 +124,35 @@ ResultadoDemo criaAnoDemo(const OpcoesDemo &opcoes)
     validaOpcoes(opcoes);
     QElapsedTimer relogio;
     relogio.start();
-    const QDir base(QDir(opcoes.pasta).absolutePath());
-    const QString pastaAno = base.filePath(QStringLiteral("ARQ%1").arg(opcoes.ano));
+    const QString base = QDir(opcoes.pasta).absolutePath();
     ResultadoDemo r;
-    r.banco = pastaAno + QStringLiteral("/VEXA%1.FDB").arg(opcoes.ano);
-    verificaPasta(base.absolutePath(), r.banco, opcoes.substituir);
-    if (!QDir().mkpath(pastaAno))
-        throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaAno));
+    r.banco = QStringLiteral("%1/ARQ%2/VEXA%2.FDB").arg(base).arg(opcoes.ano);
+    r.ini = arquivoNaPasta(base + QLatin1Char('/'), QStringLiteral("VEXA.INI"));
+    verificaPasta(base, r.ini, r.banco, opcoes.substituir);
 
-    const QString temporario = QStringLiteral("%1/.VEXA%2.FDB.%3.tmp")
-                                   .arg(pastaAno)
-                                   .arg(opcoes.ano)
-                                   .arg(QRandomGenerator::system()->generate(), 0, 36);
-    const fb::ParametrosConexao p = parametros(temporario);
-    criaBancoAno(p);
+    // The database is built by the engine in the gate's private folder beside its target, and the
+    // INI and the database are renamed into place together.
+    LoteSaida lote;
+    AlvoSaida &ini = lote.reserva(r.ini, TipoSaida::Ini);
+    AlvoSaida &banco = lote.reserva(r.banco, TipoSaida::Banco);
+    const fb::ParametrosConexao p = parametros(banco.caminhoProprio());
     try {
-        {
-            fb::Conexao c;
-            c.conecta(p);
-            gravaEntidade(c, opcoes.ano);
-            gravaUnidadesGestoras(c, opcoes.ano);
-            gravaAssinaturas(c);
-            gravaTabelasReferencia(c, opcoes.ano);
-            carregaDiario(c, opcoes, r);
-        }
-        if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(r.banco).constData()) != 0)
-            throw Erro(QStringLiteral("Não foi possível gravar o banco de dados \"%1\": %2.")
-                           .arg(r.banco, ArquivoSeguro::causa(errno)));
-    } catch (...) {
-        QFile::remove(temporario);
-        throw;
+        criaBancoAno(p);
+        fb::Conexao c;
+        c.conecta(p);
+        gravaEntidade(c, opcoes.ano);
+        gravaUnidadesGestoras(c, opcoes.ano);
+        gravaAssinaturas(c);
+        gravaTabelasReferencia(c, opcoes.ano);
+        carregaDiario(c, opcoes, r);
+    } catch (const fb::ErroBanco &e) {
+        if (e.erroSistema() == 0)
+            throw;
+        throw Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+                       .arg(caminhoLegivel(r.banco), causaSistema(e.erroSistema())));
     }
-    r.ini = escreveIniDemo(base.absolutePath(), opcoes.ano);
+    ini.grava(textoIniDemo(base, opcoes.ano));
+    lote.conclui();
     r.segundosTotal = double(relogio.nsecsElapsed()) / 1e9;
     return r;
 }

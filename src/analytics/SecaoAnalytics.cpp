@@ -32,9 +32,12 @@ QString SecaoAnalytics::aplicativo() const
 
 SecaoAnalytics::Uso SecaoAnalytics::preparaUso(const QString &cidadeEntidade, const QString &estadoEntidade) const
 {
+    // texts from the database: on one line, as every INI value is
+    const QString cidade = cidadeEntidade.simplified();
+    const QString estado = estadoEntidade.simplified();
     const std::pair<QString, QString> padroes[] = {
-        {QStringLiteral("cidade"), cidadeEntidade},
-        {QStringLiteral("estado"), estadoEntidade},
+        {QStringLiteral("cidade"), cidade},
+        {QStringLiteral("estado"), estado},
         {QStringLiteral("pais"), QStringLiteral("Brasil")},
         {QStringLiteral("first_open"), QStringLiteral("N")},
     };
@@ -50,7 +53,7 @@ SecaoAnalytics::Uso SecaoAnalytics::preparaUso(const QString &cidadeEntidade, co
             // analytics never stops the user: the default stands for this run
         }
     }
-    return {{le(QStringLiteral("cidade"), cidadeEntidade), le(QStringLiteral("estado"), estadoEntidade),
+    return {{le(QStringLiteral("cidade"), cidade), le(QStringLiteral("estado"), estado),
              le(QStringLiteral("pais"), QStringLiteral("Brasil"))},
             primeiraAbertura || le(QStringLiteral("first_open")) == QLatin1String("S")};
 }

@@ -33,8 +33,12 @@ std::unique_ptr<TGoogleAnalytics> criaCliente(const Estado &e)
     const SecaoAnalytics secao{ArquivoIni(caminhoIniSuite())};
     if (!secao.configurada())
         return {};
+    // the property and the collector as the user configured them, before the keys of the first use
+    // are written into the section
+    const QString propriedade = secao.propriedade();
+    const QUrl coletor = secao.coletor();
     const SecaoAnalytics::Uso uso = secao.preparaUso(e.cidade, e.estado);
-    auto cliente = std::make_unique<TGoogleAnalytics>(secao.propriedade(), secao.coletor(), e.ambiente);
+    auto cliente = std::make_unique<TGoogleAnalytics>(propriedade, coletor, e.ambiente);
     cliente->SetAppInfo({secao.aplicativo(), VersaoPrograma()})
         .SetUserID(e.login)
         .SetAddress(uso.local)

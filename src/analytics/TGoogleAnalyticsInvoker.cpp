@@ -5,6 +5,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <memory>
+
 namespace ensino {
 
 TGoogleAnalyticsInvoker::TGoogleAnalyticsInvoker(std::function<bool()> conectado)
@@ -25,7 +27,13 @@ TGoogleAnalyticsInvoker::~TGoogleAnalyticsInvoker()
 
 void TGoogleAnalyticsInvoker::executa(const QNetworkRequest &pedido)
 {
-    QMetaObject::invokeMethod(m_contexto, [this, pedido] { envia(pedido); });
+    QMetaObject::invokeMethod(m_contexto, [this, pedido] {
+        try {
+            envia(pedido);
+        } catch (...) {
+            // analytics never stops the program: a request that cannot go is dropped
+        }
+    });
 }
 
 void TGoogleAnalyticsInvoker::envia(const QNetworkRequest &pedido)
@@ -36,6 +44,13 @@ void TGoogleAnalyticsInvoker::envia(const QNetworkRequest &pedido)
         m_rede = new QNetworkAccessManager(m_contexto);
     QNetworkReply *resposta = m_rede->get(pedido);
     m_pendentes.insert(resposta);
+    resposta->setReadBufferSize(kRespostaMaxima);
+    // the answer is not used: dropped as it comes, and cut off past the limit
+    QObject::connect(resposta, &QNetworkReply::readyRead, m_contexto, [resposta, lidos = std::make_shared<qint64>(0)] {
+        *lidos += resposta->skip(resposta->bytesAvailable());
+        if (*lidos > kRespostaMaxima)
+            resposta->abort();
+    });
     QObject::connect(resposta, &QNetworkReply::finished, m_contexto, [this, resposta] {
         m_pendentes.remove(resposta);
         resposta->deleteLater();

@@ -1,7 +1,9 @@
 #pragma once
 // Sends the analytics requests on a background thread of its own: executa() queues a request and
 // returns at once; the thread sends it (when the machine is connected) without waiting for the
-// answer, so several requests may be in flight at once. Answers and errors are ignored.
+// answer, so several requests may be in flight at once. Answers and errors are ignored: an answer's
+// body is dropped as it arrives, and one longer than a few KB is cut off (a collector that never
+// stops sending does not take the program's memory). Nothing thrown while sending leaves the thread.
 //
 // Destroying the invoker gives the requests still in flight at most 500 ms to finish, then aborts
 // them: a collector that never answers does not hold the program's exit.
@@ -29,6 +31,7 @@ public:
     void executa(const QNetworkRequest &pedido);
 
     static constexpr int kEsperaMs = 500;
+    static constexpr qint64 kRespostaMaxima = 16 * 1024; // bytes of an answer read before it is cut off
 
 private:
     // On the sending thread.

@@ -3,12 +3,11 @@
 #include "app/TfrmVisualizacao.h"
 #include "dialogs/EsperaDoTrabalho.h"
 #include "dialogs/MostraErro.h"
-#include "suite/ConfiguracaoSuite.h"
+#include "suite/ArquivosDoExercicio.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
 #include "service/RelatorioOrigem.h"
-#include "files/DestinoSaida.h"
 
 #include <QDir>
 #include <optional>
@@ -173,8 +172,9 @@ void TfrmOrigemValor::abreLinha(int numero)
 bool TfrmOrigemValor::exporta(const QString &caminho)
 {
     try {
-        verificaDestinoSaida(caminho, TipoSaida::PlanilhaCsv, m_conexao.parametros().banco, caminhoIniSuite());
-        m_explicacao.gravaCsv(caminho);
+        LoteSaida lote(protegidosDoExercicio(m_conexao.parametros().banco));
+        m_explicacao.gravaCsv(lote.reserva(caminho, TipoSaida::PlanilhaCsv));
+        lote.conclui();
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);
         return false;

@@ -2,9 +2,8 @@
 
 #include "app/PaginaVisualizada.h"
 #include "dialogs/MostraErro.h"
-#include "suite/ConfiguracaoSuite.h"
+#include "suite/ArquivosDoExercicio.h"
 #include "base/Erro.h"
-#include "files/DestinoSaida.h"
 #include "base/FormatoBrasil.h"
 #include "report/LivroPlanilha.h"
 
@@ -242,8 +241,9 @@ void TfrmVisualizacao::exportar()
 
 void TfrmVisualizacao::exportaPdf(const QString &caminho) const
 {
-    verificaDestinoSaida(caminho, TipoSaida::Pdf, m_banco, caminhoIniSuite());
-    m_relatorio.gravaPdf(caminho, m_titulo);
+    LoteSaida lote(protegidosDoExercicio(m_banco));
+    m_relatorio.gravaPdf(lote.reserva(caminho, TipoSaida::Pdf), m_titulo);
+    lote.conclui();
 }
 
 void TfrmVisualizacao::exportarExcel()
@@ -261,10 +261,12 @@ void TfrmVisualizacao::exportarExcel()
 
 void TfrmVisualizacao::exportaPlanilha(const QString &caminho) const
 {
-    verificaDestinoSaida(caminho, TipoSaida::Planilha, m_banco, caminhoIniSuite());
+    LoteSaida lote(protegidosDoExercicio(m_banco));
+    AlvoSaida &alvo = lote.reserva(caminho, TipoSaida::Planilha);
     LivroPlanilha livro;
     livro.acrescenta(m_titulo, m_relatorio);
-    livro.grava(caminho);
+    livro.grava(alvo);
+    lote.conclui();
 }
 
 } // namespace ensino

@@ -1,8 +1,8 @@
 #pragma once
 // The report preview: the prepared pages one under the other, with zoom, page navigation, printing
 // (the system's print dialog), export to PDF and to an Excel workbook (the report's sheets). It opens
-// maximised. The exports refuse the year's database and the suite INI as targets, and any existing
-// file that is not of the kind written (DestinoSaida.h).
+// maximised. The exports go through a batch of outputs (LoteSaida.h): they refuse the year's database
+// and the suite INI as targets, and any existing file that is not of the kind written.
 #include "report/RelatorioPreparado.h"
 
 #include <QDialog>

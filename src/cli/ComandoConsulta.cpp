@@ -4,11 +4,15 @@
 // timed in the same process instead of the rows.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
+#include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "consultation/ConsultaContas.h"
 #include "base/FormatoBrasil.h"
 #include "consultation/PlanilhaConsulta.h"
+#include "files/LoteSaida.h"
+#include "files/MensagensArquivo.h"
 #include "run/VarreduraDiario.h"
+#include "suite/ArquivosDoExercicio.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -87,6 +91,8 @@ int comandoConsulta(const QStringList &argumentos)
     confirmaPeriodo(o.filtro.de, o.filtro.ate);
     fb::Conexao conexao;
     conectaPelaIni(conexao);
+    LoteSaida lote(protegidosDoExercicio(conexao.parametros().banco));
+    AlvoSaida *csv = o.csv.isEmpty() ? nullptr : &lote.reserva(o.csv, TipoSaida::PlanilhaCsv);
 
     QTextStream saida(stdout);
     Varredura varredura;
@@ -102,7 +108,7 @@ int comandoConsulta(const QStringList &argumentos)
                      .arg(brasil::inteiro(qint64(r.linhas.size())), brasil::numero(segundos, 2),
                           brasil::numero(varredura.segundos > 0 ? segundos / varredura.segundos : 0, 1),
                           brasil::numero(varredura.segundos, 2));
-    } else if (o.csv.isEmpty()) {
+    } else if (!csv) {
         QStringList colunas;
         for (int c = 0; c < ColunasConsulta; ++c)
             colunas << nomeColuna(c);
@@ -114,9 +120,10 @@ int comandoConsulta(const QStringList &argumentos)
             saida << colunas.join(QLatin1Char('\t')) << '\n';
         }
     }
-    if (!o.csv.isEmpty()) {
-        gravaCsvConsulta(r, o.csv);
-        saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(o.csv).absoluteFilePath());
+    if (csv) {
+        gravaCsvConsulta(r, *csv);
+        lote.conclui();
+        saida << QStringLiteral("CSV: %1\n").arg(caminhoLegivel(QFileInfo(o.csv).absoluteFilePath()));
     }
     saida << QStringLiteral("%1 Registros Encontrados; total %2\n")
                  .arg(brasil::inteiro(qint64(r.linhas.size())), brasil::moeda(r.total));

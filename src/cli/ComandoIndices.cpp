@@ -3,7 +3,7 @@
 // writes the panel's PDF page and CSV file when asked.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
-#include "suite/ConfiguracaoSuite.h"
+#include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "indices/PaginaIndices.h"
@@ -11,7 +11,9 @@
 #include "indices/TendenciaIndices.h"
 #include "printouts/EntidadeImpressa.h"
 #include "service/ServicoQuadros.h"
-#include "files/DestinoSaida.h"
+#include "files/LoteSaida.h"
+#include "files/MensagensArquivo.h"
+#include "suite/ArquivosDoExercicio.h"
 #include "table/ExportaCsv.h"
 
 #include <QElapsedTimer>
@@ -93,10 +95,9 @@ int comandoIndices(const QStringList &argumentos)
     conectaPelaIni(conexao);
     preparaExercicio(conexao, saida);
     const servico::Sessao sessao = servico::leSessao(conexao);
-    if (!pdf.isEmpty())
-        verificaDestinoSaida(pdf, TipoSaida::Pdf, conexao.parametros().banco, caminhoIniSuite());
-    if (!csv.isEmpty())
-        verificaDestinoSaida(csv, TipoSaida::Csv, conexao.parametros().banco, caminhoIniSuite());
+    LoteSaida lote(protegidosDoExercicio(conexao.parametros().banco));
+    AlvoSaida *alvoPdf = pdf.isEmpty() ? nullptr : &lote.reserva(pdf, TipoSaida::Pdf);
+    AlvoSaida *alvoCsv = csv.isEmpty() ? nullptr : &lote.reserva(csv, TipoSaida::Csv);
 
     QElapsedTimer relogio;
     relogio.start();
@@ -108,16 +109,15 @@ int comandoIndices(const QStringList &argumentos)
     if (mensal)
         imprimeTendencia(saida, pontos);
     saida << QStringLiteral("Apurado em %1 s (%2 data(s)).\n").arg(brasil::numero(segundos, 2), brasil::inteiro(pontos.size()));
-    if (!pdf.isEmpty()) {
-        criaPastaDe(pdf);
-        PaginaIndices(pontos, EntidadeImpressa::le(conexao), sessao.sufixoPlanilha).gravaPdf(pdf);
-        saida << QStringLiteral("PDF: %1\n").arg(QFileInfo(pdf).absoluteFilePath());
-    }
-    if (!csv.isEmpty()) {
-        criaPastaDe(csv);
-        gravaCsv(tabelaIndices(pontos), csv);
-        saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(csv).absoluteFilePath());
-    }
+    if (alvoPdf)
+        PaginaIndices(pontos, EntidadeImpressa::le(conexao), sessao.sufixoPlanilha).gravaPdf(*alvoPdf);
+    if (alvoCsv)
+        gravaCsv(tabelaIndices(pontos), *alvoCsv);
+    lote.conclui();
+    if (alvoPdf)
+        saida << QStringLiteral("PDF: %1\n").arg(caminhoLegivel(QFileInfo(pdf).absoluteFilePath()));
+    if (alvoCsv)
+        saida << QStringLiteral("CSV: %1\n").arg(caminhoLegivel(QFileInfo(csv).absoluteFilePath()));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 // the journal timed in the same process.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
+#include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "service/CelulaDoQuadro.h"
@@ -13,8 +14,9 @@
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "service/ServicoQuadros.h"
-#include "files/DestinoSaida.h"
-#include "suite/ConfiguracaoSuite.h"
+#include "files/LoteSaida.h"
+#include "files/MensagensArquivo.h"
+#include "suite/ArquivosDoExercicio.h"
 #include "table/TabelaLinhas.h"
 #include "run/VarreduraDiario.h"
 
@@ -100,8 +102,8 @@ int comandoOrigem(const QStringList &argumentos)
 
     fb::Conexao conexao;
     conectaPelaIni(conexao);
-    if (!o.csv.isEmpty())
-        verificaDestinoSaida(o.csv, TipoSaida::PlanilhaCsv, conexao.parametros().banco, caminhoIniSuite());
+    LoteSaida lote(protegidosDoExercicio(conexao.parametros().banco));
+    AlvoSaida *csv = o.csv.isEmpty() ? nullptr : &lote.reserva(o.csv, TipoSaida::PlanilhaCsv);
     servico::preparaExercicio(conexao);
     const DescricaoQuadro &quadro = quadros()[indice];
     std::unique_ptr<ModuloRelatorio> modulo = servico::abreModulo(indice, servico::leSessao(conexao));
@@ -137,9 +139,10 @@ int comandoOrigem(const QStringList &argumentos)
     const double segundos = relogio.nsecsElapsed() / 1e9;
 
     imprime(saida, *explicacao);
-    if (!o.csv.isEmpty()) {
-        explicacao->gravaCsv(o.csv);
-        saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(o.csv).absoluteFilePath());
+    if (csv) {
+        explicacao->gravaCsv(*csv);
+        lote.conclui();
+        saida << QStringLiteral("CSV: %1\n").arg(caminhoLegivel(QFileInfo(o.csv).absoluteFilePath()));
     }
     if (varredura)
         saida << QStringLiteral("Origem lida em %1 s (%2 × uma leitura completa do diário de %3 s)\n")

@@ -3,14 +3,16 @@
 // terminal, the error output says which statement runs and how many are left.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
-#include "suite/ConfiguracaoSuite.h"
+#include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "service/PacoteQuadros.h"
 #include "printouts/RegistroQuadros.h"
 #include "service/ServicoQuadros.h"
-#include "files/DestinoSaida.h"
+#include "files/LoteSaida.h"
+#include "files/MensagensArquivo.h"
+#include "suite/ArquivosDoExercicio.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -61,7 +63,6 @@ int comandoPacote(const QStringList &argumentos)
     const QDate fim = dataDaOpcao(ate, QStringLiteral("--ate"));
     const int unidade = unidadeDaOpcao(o.value(QStringLiteral("--unidade")));
     const QList<int> indices = quadrosDaOpcao(o.value(QStringLiteral("--quadros")));
-    exigeArquivosDistintos(pdf, xlsx);
     usaIni(ini);
     confirmaPeriodo(inicio, fim);
     QTextStream saida(stdout);
@@ -70,13 +71,11 @@ int comandoPacote(const QStringList &argumentos)
     conectaPelaIni(conexao);
     preparaExercicio(conexao, saida);
     const QString banco = conexao.parametros().banco;
-    verificaDestinoSaida(pdf, TipoSaida::Pdf, banco, caminhoIniSuite());
-    if (!xlsx.isEmpty())
-        verificaDestinoSaida(xlsx, TipoSaida::Planilha, banco, caminhoIniSuite());
+    // the PDF and the workbook are replaced together, or neither
+    LoteSaida lote(protegidosDoExercicio(banco));
+    AlvoSaida &alvoPdf = lote.reserva(pdf, TipoSaida::Pdf);
+    AlvoSaida *alvoXlsx = xlsx.isEmpty() ? nullptr : &lote.reserva(xlsx, TipoSaida::Planilha);
     PacoteQuadros pacote(indices, servico::leSessao(conexao));
-    for (const QString &arquivo : {pdf, xlsx})
-        if (!arquivo.isEmpty())
-            criaPastaDe(arquivo);
     // Never asks about signatures: what prints without them is said on the error output.
     const InteracaoAssinatura assinatura{{}, [](const QString &texto) { QTextStream(stderr) << texto << '\n'; }};
 
@@ -88,13 +87,15 @@ int comandoPacote(const QStringList &argumentos)
     fb::Conexao execucao; // every statement of the package reads through it, in one snapshot
     execucao.conecta(servico::parametrosDaExecucao(banco));
     pacote.executa(execucao, de, ate, inicio, fim, unidade, progresso, assinatura);
-    pacote.gravaPdf(pdf);
-    const int folhas = xlsx.isEmpty() ? 0 : pacote.gravaPlanilha(xlsx);
+    pacote.gravaPdf(alvoPdf);
+    const int folhas = alvoXlsx ? pacote.gravaPlanilha(*alvoXlsx) : 0;
+    lote.conclui();
     saida << QStringLiteral("Pacote de %1 quadro(s) gerado em %2 s; PDF com %3 página(s): %4\n")
                  .arg(brasil::inteiro(pacote.total()), brasil::numero(relogio.nsecsElapsed() / 1e9, 2),
-                      brasil::inteiro(pacote.paginas()), QFileInfo(pdf).absoluteFilePath());
-    if (!xlsx.isEmpty())
-        saida << QStringLiteral("Planilha com %1 folha(s): %2\n").arg(brasil::inteiro(folhas), QFileInfo(xlsx).absoluteFilePath());
+                      brasil::inteiro(pacote.paginas()), caminhoLegivel(QFileInfo(pdf).absoluteFilePath()));
+    if (alvoXlsx)
+        saida << QStringLiteral("Planilha com %1 folha(s): %2\n")
+                     .arg(brasil::inteiro(folhas), caminhoLegivel(QFileInfo(xlsx).absoluteFilePath()));
     return 0;
 }
 

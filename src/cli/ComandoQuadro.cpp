@@ -2,16 +2,18 @@
 // run dialog, with the preview replaced by files.
 #include "cli/Comandos.h"
 #include "cli/OpcoesLinhaComando.h"
+#include "base/Erro.h"
 #include "cli/PerfilExecucao.h"
 #include "cli/SaidaArquivos.h"
-#include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/InteracaoAssinatura.h"
 #include "printouts/ModuloRelatorio.h"
 #include "printouts/RegistroQuadros.h"
 #include "service/ServicoQuadros.h"
-#include "files/DestinoSaida.h"
+#include "files/LoteSaida.h"
+#include "files/MensagensArquivo.h"
+#include "suite/ArquivosDoExercicio.h"
 #include "table/ExportaCsv.h"
 #include "table/TabelaLinhas.h"
 
@@ -55,7 +57,6 @@ Opcoes opcoesDoQuadro(const QStringList &args)
     o.perfil = v.contains(QStringLiteral("--perfil"));
     if (o.ini.isEmpty() || o.de.isEmpty() || o.ate.isEmpty())
         throw Erro(QStringLiteral("Informe --ini, --de e --ate."));
-    exigeArquivosDistintos(o.pdf, o.xlsx);
     return o;
 }
 
@@ -80,18 +81,15 @@ int comandoQuadro(const QStringList &argumentos)
         QTextStream(stderr) << QStringLiteral("O %1 ainda não está disponível nesta versão.\n").arg(quadro.barraTitulo);
         return 2;
     }
+    // every file of the run is checked before it starts, and all are replaced together at the end
+    LoteSaida lote(protegidosDoExercicio(conexao.parametros().banco));
+    QList<std::pair<TabelaLinhas *, AlvoSaida *>> csvs;
     for (TabelaLinhas *t : o.csv.isEmpty() ? QList<TabelaLinhas *>() : modulo->tabelas())
-        verificaDestinoSaida(QDir(o.csv).filePath(t->nome() + QStringLiteral(".csv")), TipoSaida::Csv,
-                             conexao.parametros().banco, caminhoIniSuite());
-    if (!o.pdf.isEmpty())
-        verificaDestinoSaida(o.pdf, TipoSaida::Pdf, conexao.parametros().banco, caminhoIniSuite());
-    if (!o.xlsx.isEmpty())
-        verificaDestinoSaida(o.xlsx, TipoSaida::Planilha, conexao.parametros().banco, caminhoIniSuite());
-    for (const QString &arquivo : {o.pdf, o.xlsx})
-        if (!arquivo.isEmpty())
-            criaPastaDe(arquivo);
-    SaidaArquivos arquivos(o.pdf, o.xlsx, quadro.barraTitulo);
-    if (!o.pdf.isEmpty() || !o.xlsx.isEmpty())
+        csvs.append({t, &lote.reserva(QDir(o.csv).filePath(t->nome() + QStringLiteral(".csv")), TipoSaida::Csv)});
+    AlvoSaida *pdf = o.pdf.isEmpty() ? nullptr : &lote.reserva(o.pdf, TipoSaida::Pdf);
+    AlvoSaida *xlsx = o.xlsx.isEmpty() ? nullptr : &lote.reserva(o.xlsx, TipoSaida::Planilha);
+    SaidaArquivos arquivos(pdf, xlsx, quadro.barraTitulo);
+    if (pdf || xlsx)
         modulo->defineSaida(&arquivos);
     modulo->grUnidIndex = o.unidade;
     // Never asks about signatures: what prints without them is said on the error output.
@@ -106,24 +104,20 @@ int comandoQuadro(const QStringList &argumentos)
     relogio.start();
     modulo->imprime(execucao, o.de, o.ate, de, ate, true, assinatura);
     const double segundos = relogio.nsecsElapsed() / 1e9;
-    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, brasil::numero(segundos, 2));
-    if (!o.pdf.isEmpty())
-        saida << QStringLiteral("; PDF com %1 página(s): %2")
-                     .arg(brasil::inteiro(arquivos.paginas()), QFileInfo(o.pdf).absoluteFilePath());
-    if (!o.xlsx.isEmpty())
-        saida << QStringLiteral("; planilha com %1 folha(s): %2")
-                     .arg(brasil::inteiro(arquivos.folhas()), QFileInfo(o.xlsx).absoluteFilePath());
-    saida << '\n';
+    for (const auto &[tabela, alvo] : csvs)
+        gravaCsv(*tabela, *alvo);
+    lote.conclui();
 
-    if (!o.csv.isEmpty()) {
-        if (!QDir().mkpath(o.csv))
-            throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(o.csv));
-        for (TabelaLinhas *t : modulo->tabelas()) {
-            const QString arquivo = QDir(o.csv).filePath(t->nome() + QStringLiteral(".csv"));
-            gravaCsv(*t, arquivo);
-            saida << QStringLiteral("CSV: %1\n").arg(QFileInfo(arquivo).absoluteFilePath());
-        }
-    }
+    saida << QStringLiteral("%1 gerado em %2 s").arg(quadro.barraTitulo, brasil::numero(segundos, 2));
+    if (pdf)
+        saida << QStringLiteral("; PDF com %1 página(s): %2")
+                     .arg(brasil::inteiro(arquivos.paginas()), caminhoLegivel(QFileInfo(o.pdf).absoluteFilePath()));
+    if (xlsx)
+        saida << QStringLiteral("; planilha com %1 folha(s): %2")
+                     .arg(brasil::inteiro(arquivos.folhas()), caminhoLegivel(QFileInfo(o.xlsx).absoluteFilePath()));
+    saida << '\n';
+    for (const auto &[tabela, alvo] : csvs)
+        saida << QStringLiteral("CSV: %1\n").arg(caminhoLegivel(QFileInfo(alvo->destino()).absoluteFilePath()));
     if (perfil) {
         saida.flush();
         perfil->relata(saida, segundos);

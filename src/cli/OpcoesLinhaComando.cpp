@@ -6,7 +6,6 @@
 #include "run/PeriodoExercicio.h"
 #include "service/ServicoQuadros.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace ensino::cli {
@@ -36,19 +35,6 @@ int unidadeDaOpcao(const QString &texto)
     if (texto == QLatin1String("1000"))
         return 1;
     throw Erro(QStringLiteral("Unidade inválida: \"%1\" (use 1 ou 1000).").arg(texto));
-}
-
-void exigeArquivosDistintos(const QString &pdf, const QString &planilha)
-{
-    if (!pdf.isEmpty() && !planilha.isEmpty() && QFileInfo(pdf).absoluteFilePath() == QFileInfo(planilha).absoluteFilePath())
-        throw Erro(QStringLiteral("O mesmo arquivo foi dado para --pdf e --xlsx: \"%1\". Dê um nome a cada um.").arg(pdf));
-}
-
-void criaPastaDe(const QString &arquivo)
-{
-    const QString pasta = QFileInfo(arquivo).absolutePath();
-    if (!QDir().mkpath(pasta))
-        throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
 }
 
 QDate dataDaOpcao(const QString &texto, const QString &opcao)

@@ -23,10 +23,6 @@ QDate dataDaOpcao(const QString &texto, const QString &opcao);
 // --unidade: "1" or "1000" (1 when not given); raises Erro otherwise. Returns the run dialog's unit
 // index (0 = R$ 1, 1 = R$ 1000).
 int unidadeDaOpcao(const QString &texto);
-// A PDF and a workbook given as the same file: raises Erro.
-void exigeArquivosDistintos(const QString &pdf, const QString &planilha);
-// Creates the folder of an output file; raises Erro naming it when it cannot be made.
-void criaPastaDe(const QString &arquivo);
 // Raises Erro when the file is missing or is not called VEXA.INI.
 void usaIni(const QString &ini);
 // Refuses (Erro naming --de or --ate) a period outside the financial year of the INI given to

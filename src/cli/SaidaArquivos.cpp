@@ -8,14 +8,14 @@ namespace ensino::cli {
 void SaidaArquivos::imprime(Relatorio &relatorio)
 {
     const RelatorioPreparado preparado = relatorio.prepara();
-    if (!m_pdf.isEmpty()) {
-        preparado.gravaPdf(m_pdf, m_titulo);
+    if (m_pdf) {
+        preparado.gravaPdf(*m_pdf, m_titulo);
         m_paginas = preparado.paginas();
     }
-    if (!m_planilha.isEmpty()) {
+    if (m_planilha) {
         LivroPlanilha livro;
         livro.acrescenta(m_titulo, preparado);
-        livro.grava(m_planilha);
+        livro.grava(*m_planilha);
         m_folhas = livro.folhas();
     }
 }

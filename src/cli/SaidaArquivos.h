@@ -1,16 +1,20 @@
 #pragma once
-// The command line's report output: the prepared report written to a PDF file, to a workbook, or
-// to both (an empty path writes nothing of that kind).
+// The command line's report output: the prepared report written to a PDF, to a workbook, or to
+// both, each a target of the run's batch of outputs (none: nothing of that kind).
 #include "printouts/SaidaRelatorio.h"
 
 #include <QString>
+
+namespace ensino {
+class AlvoSaida;
+}
 
 namespace ensino::cli {
 
 class SaidaArquivos : public SaidaRelatorio {
 public:
-    SaidaArquivos(QString pdf, QString planilha, QString titulo)
-        : m_pdf(std::move(pdf)), m_planilha(std::move(planilha)), m_titulo(std::move(titulo))
+    SaidaArquivos(AlvoSaida *pdf, AlvoSaida *planilha, QString titulo)
+        : m_pdf(pdf), m_planilha(planilha), m_titulo(std::move(titulo))
     {
     }
     void imprime(Relatorio &relatorio) override;
@@ -18,8 +22,8 @@ public:
     int folhas() const { return m_folhas; }
 
 private:
-    QString m_pdf;
-    QString m_planilha;
+    AlvoSaida *m_pdf;
+    AlvoSaida *m_planilha;
     QString m_titulo;
     int m_paginas = 0;
     int m_folhas = 0;

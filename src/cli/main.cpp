@@ -1,11 +1,12 @@
 // ensino: runs the module's jobs without a window.
 #include "cli/Comandos.h"
+#include "cli/SinaisTermino.h"
 #include "base/Erro.h"
+#include "files/PastaTemporaria.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <optional>
 
@@ -33,13 +34,13 @@ int uso()
 // Qt looks up the runtime folder while the application starts and warns on stderr when
 // XDG_RUNTIME_DIR is unset (cron, sudo). The tool keeps nothing there; a private folder of its own,
 // removed at the end, keeps its output to its own messages.
-std::optional<QTemporaryDir> pastaExecucaoPropria()
+std::optional<ensino::PastaTemporaria> pastaExecucaoPropria()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return std::nullopt;
-    std::optional<QTemporaryDir> pasta(std::in_place, QDir::tempPath() + QStringLiteral("/ensino-execucao-XXXXXX"));
-    if (pasta->isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pasta->path()));
+    std::optional<ensino::PastaTemporaria> pasta(std::in_place, QDir::tempPath() + QStringLiteral("/ensino-execucao-XXXXXX"));
+    if (pasta->valida())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pasta->caminho()));
     return pasta;
 }
 
@@ -47,10 +48,11 @@ std::optional<QTemporaryDir> pastaExecucaoPropria()
 
 int main(int argc, char *argv[])
 {
+    ensino::cli::preparaSinaisDeTermino();
     // Reports render text with real fonts, which needs a GUI application (offscreen is enough).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::optional<QTemporaryDir> pastaExecucao = pastaExecucaoPropria();
+    const std::optional<ensino::PastaTemporaria> pastaExecucao = pastaExecucaoPropria();
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
@@ -70,6 +72,8 @@ int main(int argc, char *argv[])
         if (comando == QLatin1String("pacote"))
             return ensino::cli::comandoPacote(args);
     } catch (const ensino::Erro &e) {
+        if (ensino::cli::sinalRecebido())
+            return ensino::cli::encerraPorSinal();
         QTextStream(stderr) << e.mensagem() << '\n';
         return 1;
     }

@@ -29,13 +29,13 @@ QString linhaPlanilha(const LinhaConsulta &linha, QChar separador)
     return celulas.join(separador);
 }
 
-void gravaCsvConsulta(const ResultadoConsulta &resultado, const QString &caminho)
+void gravaCsvConsulta(const ResultadoConsulta &resultado, AlvoSaida &alvo)
 {
     const QChar separador = QLatin1Char(';');
     QStringList linhas = {cabecalhoPlanilha(separador)};
     for (const LinhaConsulta &l : resultado.linhas)
         linhas << linhaPlanilha(l, separador);
-    gravaPlanilha(linhas, caminho);
+    gravaPlanilha(linhas, alvo);
 }
 
 } // namespace ensino

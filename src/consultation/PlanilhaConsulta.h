@@ -10,11 +10,13 @@
 
 namespace ensino {
 
+class AlvoSaida;
+
 QString cabecalhoPlanilha(QChar separador);
 QString linhaPlanilha(const LinhaConsulta &linha, QChar separador);
 
 // The whole result, in the order it holds, header first: UTF-8 with a byte-order mark, CRLF line
-// ends, written to a temporary file in the target folder and renamed. Raises Erro naming the file.
-void gravaCsvConsulta(const ResultadoConsulta &resultado, const QString &caminho);
+// ends, into a target of a batch of outputs (LoteSaida.h).
+void gravaCsvConsulta(const ResultadoConsulta &resultado, AlvoSaida &alvo);
 
 } // namespace ensino

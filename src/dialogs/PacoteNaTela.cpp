@@ -2,13 +2,12 @@
 
 #include "dialogs/EsperaDoTrabalho.h"
 #include "dialogs/MostraErro.h"
-#include "suite/ConfiguracaoSuite.h"
+#include "suite/ArquivosDoExercicio.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
 #include "service/PacoteQuadros.h"
 #include "service/ServicoQuadros.h"
-#include "files/DestinoSaida.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,12 +31,15 @@ bool executaPacote(QWidget *dono, fb::Conexao &conexao, Mensagens &mensagens, co
                    const PedidoPacote &pedido)
 {
     std::optional<PacoteQuadros> pacote;
-    const QString banco = conexao.parametros().banco;
+    std::optional<LoteSaida> lote; // the PDF and the workbook are replaced together, or neither
+    AlvoSaida *pdf = nullptr;
+    AlvoSaida *xlsx = nullptr;
     const QString planilha = pedido.comPlanilha ? planilhaDoPacote(pedido.pdf) : QString();
     try {
-        verificaDestinoSaida(pedido.pdf, TipoSaida::Pdf, banco, caminhoIniSuite());
+        lote.emplace(protegidosDoExercicio(conexao.parametros().banco));
+        pdf = &lote->reserva(pedido.pdf, TipoSaida::Pdf);
         if (!planilha.isEmpty())
-            verificaDestinoSaida(planilha, TipoSaida::Planilha, banco, caminhoIniSuite());
+            xlsx = &lote->reserva(planilha, TipoSaida::Planilha);
         pacote.emplace(pedido.indices, servico::leSessao(conexao));
     } catch (const std::exception &e) {
         mostraErro(mensagens, e);
@@ -45,24 +47,25 @@ bool executaPacote(QWidget *dono, fb::Conexao &conexao, Mensagens &mensagens, co
     }
     int folhas = 0;
     const bool concluido = executaEmSegundoPlano(
-        dono, mensagens, servico::parametrosDaExecucao(banco), QStringLiteral("Gerando o pacote de quadros"),
-        [&](fb::Conexao &c, TrabalhoEmSegundoPlano &t) {
+        dono, mensagens, servico::parametrosDaExecucao(conexao.parametros().banco),
+        QStringLiteral("Gerando o pacote de quadros"), [&](fb::Conexao &c, TrabalhoEmSegundoPlano &t) {
             pacote->executa(c, pedido.dataIniText, pedido.dataFimText, pedido.dataIni, pedido.dataFim,
                             pedido.grUnidIndex, [&t](const QString &texto) { t.informa(texto); },
                             interacaoDoTrabalho(assinatura, t));
             t.interrupcao().exigeContinuar(); // nothing is written once cancelled
             t.informa(QStringLiteral("Gravando o PDF..."));
-            pacote->gravaPdf(pedido.pdf);
-            if (!planilha.isEmpty()) {
+            pacote->gravaPdf(*pdf);
+            if (xlsx) {
                 t.informa(QStringLiteral("Gravando a planilha..."));
-                folhas = pacote->gravaPlanilha(planilha);
+                folhas = pacote->gravaPlanilha(*xlsx);
             }
+            lote->conclui();
         });
     if (!concluido)
         return false;
     QString texto = QStringLiteral("%1 quadro(s) gravado(s) em um PDF com %2 página(s):\n%3")
                         .arg(brasil::inteiro(pacote->total()), brasil::inteiro(pacote->paginas()), pedido.pdf);
-    if (!planilha.isEmpty())
+    if (xlsx)
         texto += QStringLiteral("\n\nPlanilha com %1 folha(s):\n%2").arg(brasil::inteiro(folhas), planilha);
     mensagens.aviso(QStringLiteral("Pacote de Quadros"), texto, IconeMensagem::Informacao);
     return true;

@@ -8,6 +8,8 @@
 #include "dialogs/EsperaDoTrabalho.h"
 #include "firebird/FbConexao.h"
 #include "consultation/PlanilhaConsulta.h"
+#include "firebird/FbConexao.h"
+#include "suite/ArquivosDoExercicio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -258,7 +260,9 @@ void TFrmConsultaContas::mostraResultado()
 bool TFrmConsultaContas::exporta(const QString &caminho)
 {
     try {
-        gravaCsvConsulta(modelo->naOrdemExibida(), caminho);
+        LoteSaida lote(protegidosDoExercicio(m_conexao.parametros().banco));
+        gravaCsvConsulta(modelo->naOrdemExibida(), lote.reserva(caminho, TipoSaida::PlanilhaCsv));
+        lote.conclui();
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);
         return false;

@@ -4,7 +4,8 @@
 #include "dialogs/GraficoIndicesVista.h"
 #include "dialogs/MostraErro.h"
 #include "dialogs/TDateEditBox.h"
-#include "suite/ConfiguracaoSuite.h"
+#include "suite/ArquivosDoExercicio.h"
+#include "base/Erro.h"
 #include "firebird/FbConexao.h"
 #include "base/FormatoBrasil.h"
 #include "base/Mensagens.h"
@@ -13,7 +14,6 @@
 #include "indices/TabelaIndices.h"
 #include "indices/TendenciaIndices.h"
 #include "printouts/EntidadeImpressa.h"
-#include "files/DestinoSaida.h"
 #include "table/ExportaCsv.h"
 
 #include <QDir>
@@ -274,8 +274,10 @@ bool TFrmIndicesEducacao::exportaPdf(const QString &caminho)
     if (!exigeApuracaoCompleta())
         return false;
     try {
-        verificaDestinoSaida(caminho, TipoSaida::Pdf, m_conexao.parametros().banco, caminhoIniSuite());
-        PaginaIndices(m_pontos, EntidadeImpressa::le(m_conexao), m_sessao->sufixoPlanilha).gravaPdf(caminho);
+        LoteSaida lote(protegidosDoExercicio(m_conexao.parametros().banco));
+        AlvoSaida &alvo = lote.reserva(caminho, TipoSaida::Pdf);
+        PaginaIndices(m_pontos, EntidadeImpressa::le(m_conexao), m_sessao->sufixoPlanilha).gravaPdf(alvo);
+        lote.conclui();
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);
         return false;
@@ -288,8 +290,9 @@ bool TFrmIndicesEducacao::exportaCsv(const QString &caminho)
     if (!exigeApuracaoCompleta())
         return false;
     try {
-        verificaDestinoSaida(caminho, TipoSaida::Csv, m_conexao.parametros().banco, caminhoIniSuite());
-        gravaCsv(tabelaIndices(m_pontos), caminho);
+        LoteSaida lote(protegidosDoExercicio(m_conexao.parametros().banco));
+        gravaCsv(tabelaIndices(m_pontos), lote.reserva(caminho, TipoSaida::Csv));
+        lote.conclui();
     } catch (const std::exception &e) {
         mostraErro(m_mensagens, e);
         return false;

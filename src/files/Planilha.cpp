@@ -1,8 +1,7 @@
 #include "files/Planilha.h"
 
-#include "base/Erro.h"
+#include "files/LoteSaida.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace ensino {
@@ -17,15 +16,12 @@ QString celulaPlanilha(const QString &texto, QChar separador)
     return t;
 }
 
-void gravaPlanilha(const QStringList &linhas, const QString &caminho)
+void gravaPlanilha(const QStringList &linhas, AlvoSaida &alvo)
 {
     QString texto;
     for (const QString &l : linhas)
         texto += l + QStringLiteral("\r\n");
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    alvo.grava(QByteArray("\xEF\xBB\xBF") + texto.toUtf8());
 }
 
 } // namespace ensino

@@ -8,10 +8,11 @@
 
 namespace ensino {
 
+class AlvoSaida;
+
 QString celulaPlanilha(const QString &texto, QChar separador);
 
-// The lines (CRLF at each end) as UTF-8 with a byte-order mark, written to a temporary file in the
-// target folder and renamed. Raises Erro naming the file.
-void gravaPlanilha(const QStringList &linhas, const QString &caminho);
+// The lines (CRLF at each end) as UTF-8 with a byte-order mark, into a target of a batch of outputs.
+void gravaPlanilha(const QStringList &linhas, AlvoSaida &alvo);
 
 } // namespace ensino

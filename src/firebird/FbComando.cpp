@@ -1,6 +1,7 @@
 #include "firebird/FbComando.h"
 
 #include "firebird/FbInterno.h"
+#include "firebird/FbVigia.h"
 
 using namespace Firebird;
 
@@ -19,6 +20,7 @@ qint64 Comando::executa(const QVariantList &parametros)
 {
     EstadoComando &e = *m_estado;
     EstadoConexao &c = *e.conexao;
+    const ChamadaVigiada chamada(c);
     ITransaction *propria = c.transacao ? nullptr : c.novaTransacao();
     ITransaction *t = c.transacao ? c.transacao : propria;
     try {

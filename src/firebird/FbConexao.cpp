@@ -5,6 +5,7 @@
 #include "firebird/FbDiagnostico.h"
 #include "firebird/FbErro.h"
 #include "firebird/FbInterno.h"
+#include "firebird/FbVigia.h"
 #include "base/Win1252.h"
 
 using namespace Firebird;
@@ -38,6 +39,7 @@ IXpbBuilder *dpbDe(Status &st, const ParametrosConexao &p, bool criacao)
     dpb->insertString(&st, isc_dpb_user_name, usuario.constData());
     dpb->insertString(&st, isc_dpb_password, senha.constData());
     dpb->insertString(&st, isc_dpb_lc_ctype, p.conjuntoCaracteres.toLatin1().constData());
+    dpb->insertInt(&st, isc_dpb_connect_timeout, p.tempoLimite); // a server that does not answer the connect
     if (!papel.isEmpty())
         dpb->insertString(&st, isc_dpb_sql_role_name, papel.constData());
     if (criacao) {
@@ -52,12 +54,12 @@ IXpbBuilder *dpbDe(Status &st, const ParametrosConexao &p, bool criacao)
 }
 
 // Opening failed: what happened, in Portuguese; the engine's text follows only a cause we do not
-// know.
-ErroBanco erroDeConexao(const FbException &e, const ParametrosConexao &p)
+// know. A failure that came when the time to answer ran out is the server that stopped answering.
+ErroBanco erroDeConexao(const FbException &e, const ParametrosConexao &p, bool semResposta)
 {
     const intptr_t *status = e.getStatus()->getErrors();
-    const CausaErroBanco causa = causaErro(status);
-    QString mensagem = fraseConexao(causa, p.banco, p.usuario);
+    const CausaErroBanco causa = semResposta ? CausaErroBanco::SemResposta : causaErro(status);
+    QString mensagem = fraseConexao(causa, p.banco, p.usuario, p.tempoLimite);
     if (mensagem.isEmpty())
         mensagem = QStringLiteral("Não foi possível abrir o banco de dados \"%1\".\n%2").arg(p.banco, textoMotor(e));
     return ErroBanco(mensagem, {}, int(isc_sqlcode(status)), causa);
@@ -75,6 +77,8 @@ void Conexao::conecta(const ParametrosConexao &parametros)
     Status st;
     IXpbBuilder *dpb = dpbDe(st, parametros, false);
     const QByteArray caminho = paraWin1252(parametros.banco);
+    QElapsedTimer relogio;
+    relogio.start();
     try {
         IProvider *provedor = mestre()->getDispatcher();
         IAttachment *anexo = nullptr;
@@ -93,7 +97,7 @@ void Conexao::conecta(const ParametrosConexao &parametros)
         dpb->dispose();
     } catch (const FbException &e) {
         dpb->dispose();
-        throw erroDeConexao(e, parametros);
+        throw erroDeConexao(e, parametros, relogio.elapsed() >= qint64(parametros.tempoLimite) * 1000 - 500);
     }
 }
 
@@ -112,8 +116,9 @@ void Conexao::criaBanco(const ParametrosConexao &parametros)
     } catch (const FbException &e) {
         provedor->release();
         dpb->dispose();
-        throw ErroBanco(QStringLiteral("Não foi possível criar o banco de dados \"%1\".\n%2")
-                            .arg(parametros.banco, textoMotor(e)));
+        const intptr_t *status = e.getStatus()->getErrors();
+        throw ErroBanco(QStringLiteral("Não foi possível criar o banco de dados \"%1\".\n%2").arg(parametros.banco, textoMotor(e)),
+                        {}, int(isc_sqlcode(status)), causaErro(status), erroSistema(status));
     }
 }
 
@@ -141,13 +146,14 @@ static void exigeConexao(const EstadoConexao &e)
 {
     if (!e.anexo)
         throw Erro(QStringLiteral("A conexão com o banco de dados não está aberta."));
-    if (e.interrompida.load())
+    if (e.interrompida.load() || tudoInterrompido())
         throw ErroBanco(QStringLiteral("A operação no banco de dados foi cancelada."));
 }
 
 qint64 Conexao::executa(const QString &sql, const QVariantList &parametros)
 {
     exigeConexao(*m_estado);
+    const ChamadaVigiada chamada(*m_estado);
     EstadoConexao &c = *m_estado;
     QElapsedTimer relogio;
     relogio.start();
@@ -187,6 +193,7 @@ qint64 Conexao::executa(const QString &sql, const QVariantList &parametros)
 Consulta Conexao::consulta(const QString &sql, const QVariantList &parametros)
 {
     exigeConexao(*m_estado);
+    const ChamadaVigiada chamada(*m_estado);
     auto cursor = std::make_unique<EstadoCursor>();
     cursor->conexao = m_estado;
     cursor->sql = sql;
@@ -220,6 +227,7 @@ Consulta Conexao::consulta(const QString &sql, const QVariantList &parametros)
 Comando Conexao::prepara(const QString &sql)
 {
     exigeConexao(*m_estado);
+    const ChamadaVigiada chamada(*m_estado);
     auto estado = std::make_unique<EstadoComando>();
     estado->conexao = m_estado;
     estado->sql = sql;
@@ -242,6 +250,7 @@ Comando Conexao::prepara(const QString &sql)
 void Conexao::iniciaTransacao(Isolamento isolamento)
 {
     exigeConexao(*m_estado);
+    const ChamadaVigiada chamada(*m_estado);
     if (m_estado->transacao)
         throw Erro(QStringLiteral("Já existe uma transação ativa nesta conexão."));
     m_estado->transacao = m_estado->novaTransacao(isolamento);
@@ -249,11 +258,13 @@ void Conexao::iniciaTransacao(Isolamento isolamento)
 
 void Conexao::confirma()
 {
+    const ChamadaVigiada chamada(*m_estado);
     confirmaTransacao(m_estado->transacao);
 }
 
 void Conexao::desfaz()
 {
+    const ChamadaVigiada chamada(*m_estado);
     desfazTransacao(m_estado->transacao);
 }
 
@@ -279,6 +290,11 @@ void Conexao::interrompe()
     } catch (const FbException &) {
         // no statement running at this moment: the next one is refused (exigeConexao)
     }
+}
+
+void interrompeTodas()
+{
+    interrompeTudo();
 }
 
 } // namespace ensino::fb

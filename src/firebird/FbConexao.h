@@ -65,4 +65,9 @@ private:
     std::shared_ptr<EstadoConexao> m_estado;
 };
 
+// Stops the work of every connection of the process, from any thread: the statements running are
+// cancelled (a connection to a server is closed) and every later statement is refused. For a run
+// that ends on a signal.
+void interrompeTodas();
+
 } // namespace ensino::fb

@@ -2,6 +2,7 @@
 
 #include "base/Erro.h"
 #include "firebird/FbInterno.h"
+#include "firebird/FbVigia.h"
 
 using namespace Firebird;
 
@@ -18,6 +19,7 @@ EstadoCursor::~EstadoCursor()
 
 void EstadoCursor::fecha()
 {
+    const ChamadaVigiada chamada(*conexao);
     if (cursor) {
         Status st;
         try {
@@ -46,6 +48,7 @@ bool Consulta::proxima()
     if (!m_estado)
         return false;
     EstadoCursor &e = *m_estado;
+    const ChamadaVigiada chamada(*e.conexao);
     ITransaction *t = e.conexao->transacao ? e.conexao->transacao : e.propria;
     if (e.linhaUnica) {
         if (e.entregue) {

@@ -101,7 +101,12 @@ CausaErroBanco causaErro(const intptr_t *status)
     return CausaErroBanco::Outra;
 }
 
-QString fraseConexao(CausaErroBanco causa, const QString &banco, const QString &usuario)
+int erroSistema(const intptr_t *status)
+{
+    return codigosDe(status).sistema;
+}
+
+QString fraseConexao(CausaErroBanco causa, const QString &banco, const QString &usuario, int segundos)
 {
     switch (causa) {
     case CausaErroBanco::EmUso:
@@ -124,6 +129,11 @@ QString fraseConexao(CausaErroBanco causa, const QString &banco, const QString &
         return QStringLiteral("O servidor Firebird de \"%1\" não respondeu: verifique se ele está em execução e se a "
                               "máquina é alcançável pela rede.")
             .arg(banco);
+    case CausaErroBanco::SemResposta:
+        return QStringLiteral("O servidor Firebird de \"%1\" parou de responder: a conexão ficou %2 s sem resposta e "
+                              "foi abandonada (chave TEMPO_LIMITE da seção ENSINOCORVEX do VEXA.INI).")
+            .arg(banco)
+            .arg(segundos);
     case CausaErroBanco::Outra:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "firebird/FbDecimal.h"
 #include "firebird/FbDiagnostico.h"
+#include "firebird/FbVigia.h"
 #include "firebird/FbErro.h"
 #include "base/Win1252.h"
 
@@ -140,8 +141,10 @@ QString textoMotor(const FbException &e)
 void lancaErro(const FbException &e, const QString &sql)
 {
     const intptr_t *status = e.getStatus()->getErrors();
+    if (const QString semResposta = ChamadaVigiada::semResposta(); !semResposta.isEmpty())
+        throw ErroBanco(semResposta, sql, int(isc_sqlcode(status)), CausaErroBanco::SemResposta);
     throw ErroBanco(fraseOperacao(status) + QLatin1Char('\n') + textoMotor(e), sql, int(isc_sqlcode(status)),
-                    causaErro(status));
+                    causaErro(status), erroSistema(status));
 }
 
 void confirmaTransacao(ITransaction *&t)
@@ -192,6 +195,7 @@ EstadoConexao::~EstadoConexao()
 
 void EstadoConexao::fecha()
 {
+    const ChamadaVigiada chamada(*this);
     desfazTransacao(transacao);
     if (!anexo)
         return;

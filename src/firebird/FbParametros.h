@@ -12,6 +12,8 @@ struct ParametrosConexao {
     QString conjuntoCaracteres = QStringLiteral("WIN1252");
     int dialeto = 3;
     bool aparaChar = false;            // right-trim CHAR columns ("Trim Char")
+    int tempoLimite = 120;             // seconds a server may take to answer the connect or one call
+                                       // of a statement before the work is cancelled
 };
 
 } // namespace ensino::fb

@@ -55,9 +55,9 @@ PaginaIndices::PaginaIndices(const QVector<PontoIndices> &pontos, const Entidade
                    kTitulo + QStringLiteral("  -  (Valores dos Quadros 5, 6 e 7") + sufixo, 2.1);
 }
 
-void PaginaIndices::gravaPdf(const QString &caminho)
+void PaginaIndices::gravaPdf(AlvoSaida &alvo)
 {
-    prepara().gravaPdf(caminho, kTitulo);
+    prepara().gravaPdf(alvo, kTitulo);
 }
 
 void PaginaIndices::montaCabecalho(const EntidadeImpressa &entidade, const QDate &fim)

@@ -7,6 +7,7 @@
 
 namespace ensino {
 
+class AlvoSaida;
 struct EntidadeImpressa;
 
 class PaginaIndices {
@@ -18,8 +19,8 @@ public:
     PaginaIndices &operator=(const PaginaIndices &) = delete;
 
     RelatorioPreparado prepara() { return m_relatorio.prepara(); }
-    // Whole or not at all; raises Erro naming the file.
-    void gravaPdf(const QString &caminho);
+    // Into a target of a batch of outputs (LoteSaida.h).
+    void gravaPdf(AlvoSaida &alvo);
 
 private:
     void montaCabecalho(const EntidadeImpressa &entidade, const QDate &fim);

@@ -35,6 +35,9 @@ void escreveTexto(QByteArray &saida, const QString &texto, const CampoPacote &ca
         case U'\'': saida += "&apos;"; continue;
         default: break;
         }
+        if (c == 0)
+            throw Erro(QStringLiteral("O texto do campo %1 contém um caractere nulo, que um pacote XML não guarda.")
+                           .arg(campo.nome));
         if (c >= 0x20 && c < 0x7F) {
             saida += char(c);
         } else if (!umByte) {

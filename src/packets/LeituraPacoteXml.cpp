@@ -2,11 +2,15 @@
 // and attributes only, no text content) and the conversion of each row's attributes by field type.
 #include "packets/PacoteXml.h"
 
+#include "base/FormatoBrasil.h"
 #include "base/Win1252.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace ensino {
@@ -43,6 +47,12 @@ struct Marca {
 [[noreturn]] void falha(const QString &texto)
 {
     throw ErroPacote(QStringLiteral("Pacote XML inválido: %1.").arg(texto));
+}
+
+// A packet beyond the limits of PacoteXml.h.
+[[noreturn]] void grandeDemais(qint64 limite, const QString &oque)
+{
+    falha(QStringLiteral("o pacote passa do limite de %1 %2").arg(brasil::inteiro(limite), oque));
 }
 
 QString nomeLegivel(const QByteArray &nome)
@@ -168,9 +178,10 @@ private:
         const qsizetype fim = m_x.indexOf(aspa, inicio);
         if (fim < 0)
             falha(inicio - 1, QStringLiteral("valor de atributo sem a aspa final"));
-        const qsizetype menor = m_x.indexOf('<', inicio);
-        if (menor >= 0 && menor < fim)
-            falha(menor, QStringLiteral("\"<\" dentro de um valor de atributo"));
+        // only within the value: a search to the next "<" of the packet would read a long tag again
+        // for each of its attributes
+        if (const void *menor = std::memchr(m_x.constData() + inicio, '<', size_t(fim - inicio)))
+            falha(static_cast<const char *>(menor) - m_x.constData(), QStringLiteral("\"<\" dentro de um valor de atributo"));
         m_p = fim + 1;
         return m_x.mid(inicio, fim - inicio);
     }
@@ -191,6 +202,8 @@ QString decodifica(const Atributo &a, bool umByte)
             r += deWin1252(QByteArray(1, char(b)));
             continue;
         }
+        if (b == 0)
+            falha(a.posicao + a.nome.size() + 2 + i, QStringLiteral("caractere nulo num valor de atributo"));
         if (b != '&') {
             r += QLatin1Char(char(b));
             continue;
@@ -357,8 +370,15 @@ bool podeConter(const QByteArray &pai, const QByteArray &filho)
 
 } // namespace
 
+void exigeTamanhoDePacote(qint64 tamanho)
+{
+    if (tamanho > kTamanhoMaximoPacote)
+        grandeDemais(kTamanhoMaximoPacote, QStringLiteral("bytes"));
+}
+
 PacoteDados lePacoteXml(const QByteArray &xml)
 {
+    exigeTamanhoDePacote(xml.size());
     if (xml.trimmed().isEmpty())
         falha(QStringLiteral("o conteúdo está vazio"));
     Leitor leitor(xml);
@@ -386,8 +406,14 @@ PacoteDados lePacoteXml(const QByteArray &xml)
             pacote = true;
         else if (m.nome == "METADATA")
             metadados = true;
+        else if (m.nome == "FIELD" && campos.size() >= kCamposMaximosPacote)
+            grandeDemais(kCamposMaximosPacote, QStringLiteral("campos"));
         else if (m.nome == "FIELD")
             campos.append(leCampo(m));
+        else if (m.nome == "ROW" && linhas.size() >= kLinhasMaximasPacote)
+            grandeDemais(kLinhasMaximasPacote, QStringLiteral("linhas"));
+        else if (m.nome == "ROW" && qint64(linhas.size() + 1) * std::max<qint64>(campos.size(), 1) > kValoresMaximosPacote)
+            grandeDemais(kValoresMaximosPacote, QStringLiteral("valores (campos vezes linhas)"));
         else if (m.nome == "ROW")
             linhas.append(m);
         else if (const Atributo *log = m.nome == "PARAMS" ? m.atributo("CHANGE_LOG") : nullptr)
@@ -402,12 +428,14 @@ PacoteDados lePacoteXml(const QByteArray &xml)
     if (!metadados)
         falha(QStringLiteral("falta a descrição dos campos (METADATA)"));
 
-    PacoteDados r;
-    for (const CampoPacote &c : campos) {
-        if (r.indiceCampo(c.nome) >= 0)
-            falha(QStringLiteral("o campo %1 aparece duas vezes").arg(c.nome));
-        r.garanteCampo(c);
-    }
+    // the fields by name (case-insensitive), so that a row's attributes find theirs at once
+    QHash<QString, int> indices;
+    for (int i = 0; i < campos.size(); ++i)
+        if (indices.contains(campos[i].nome.toCaseFolded()))
+            falha(QStringLiteral("o campo %1 aparece duas vezes").arg(campos[i].nome));
+        else
+            indices.insert(campos[i].nome.toCaseFolded(), i);
+    PacoteDados r(campos);
     const QSet<int> tiradas = changeLog ? tiradasPeloRegistro(*changeLog) : QSet<int>();
     for (int i = 0; i < linhas.size(); ++i) {
         const Marca &linha = linhas[i];
@@ -415,7 +443,7 @@ PacoteDados lePacoteXml(const QByteArray &xml)
             continue;
         const int n = r.acrescenta();
         for (const Atributo &a : linha.atributos) {
-            const int c = r.indiceCampo(QString::fromLatin1(a.nome));
+            const int c = indices.value(QString::fromLatin1(a.nome).toCaseFolded(), -1);
             if (c >= 0)
                 r.define(n, c, converte(a, r.campos()[c], i + 1));
         }

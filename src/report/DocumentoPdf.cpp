@@ -1,6 +1,7 @@
 #include "report/DocumentoPdf.h"
 
-#include "files/ArquivoSeguro.h"
+#include "files/LoteSaida.h"
+#include "files/MensagensArquivo.h"
 #include "base/Erro.h"
 #include "report/MarcadoresPdf.h"
 #include "report/RelatorioPreparado.h"
@@ -36,7 +37,7 @@ int DocumentoPdf::paginas() const
     return total;
 }
 
-void DocumentoPdf::grava(const QString &caminho) const
+void DocumentoPdf::grava(AlvoSaida &alvo) const
 {
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
@@ -53,7 +54,7 @@ void DocumentoPdf::grava(const QString &caminho) const
         pdf.setPageLayout(folhaA4(primeira ? primeira->tamanho : QSizeF(210, 297)));
         QPainter pintor;
         if (!pintor.begin(&pdf))
-            throw Erro(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(caminho));
+            throw Erro(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(caminhoLegivel(alvo.destino())));
         int pagina = 0;
         for (const Parte &p : m_partes) {
             if (!p.marcador.isEmpty() && p.relatorio->paginas() > 0)
@@ -67,9 +68,9 @@ void DocumentoPdf::grava(const QString &caminho) const
             }
         }
         if (!pintor.end())
-            throw Erro(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(caminho));
+            throw Erro(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(caminhoLegivel(alvo.destino())));
     }
-    ArquivoSeguro::grava(caminho, acrescentaMarcadores(memoria.data(), marcadores));
+    alvo.grava(acrescentaMarcadores(memoria.data(), marcadores));
 }
 
 } // namespace ensino

@@ -1,12 +1,13 @@
 #pragma once
 // Prepared reports in one PDF file, one after the other, each page A4 in its own orientation, the
 // text kept as text. A report may have a bookmark that opens its first page (MarcadoresPdf.h).
-// The file is written whole or not at all (ArquivoSeguro).
+// The file goes to a target of a batch of outputs (LoteSaida.h).
 #include <QString>
 #include <QVector>
 
 namespace ensino {
 
+class AlvoSaida;
 class RelatorioPreparado;
 
 class DocumentoPdf {
@@ -17,8 +18,8 @@ public:
     void acrescenta(const RelatorioPreparado &relatorio, const QString &marcador = {});
     int paginas() const;
 
-    // Raises Erro naming the file and the cause when it cannot be written.
-    void grava(const QString &caminho) const;
+    // Raises Erro naming the file when the pages cannot be drawn.
+    void grava(AlvoSaida &alvo) const;
 
 private:
     struct Parte {

@@ -1,16 +1,20 @@
 #include "report/LivroPlanilha.h"
 
-#include "files/ArquivoSeguro.h"
 #include "base/Erro.h"
+#include "files/LoteSaida.h"
+#include "files/MensagensArquivo.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace ensino {
@@ -59,6 +63,48 @@ private:
     locale_t m_anterior;
 };
 
+// While it lives, what the library prints on the error output ("[ERROR] ...", in English) goes to a
+// pipe and is dropped: each failure reaches the user as Erro, in Portuguese. One workbook at a
+// time, since the error output belongs to the whole process.
+class ErrosDaBibliotecaCalados {
+public:
+    ErrosDaBibliotecaCalados() : m_vez(vez())
+    {
+        int tubo[2];
+        std::fflush(stderr);
+        if (::pipe2(tubo, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_leitura = tubo[0];
+        m_salva = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (m_salva >= 0)
+            ::dup2(tubo[1], STDERR_FILENO);
+        ::close(tubo[1]);
+    }
+    ~ErrosDaBibliotecaCalados()
+    {
+        std::fflush(stderr);
+        if (m_salva >= 0) {
+            ::dup2(m_salva, STDERR_FILENO);
+            ::close(m_salva);
+        }
+        if (m_leitura >= 0)
+            ::close(m_leitura);
+    }
+    ErrosDaBibliotecaCalados(const ErrosDaBibliotecaCalados &) = delete;
+    ErrosDaBibliotecaCalados &operator=(const ErrosDaBibliotecaCalados &) = delete;
+
+private:
+    static std::mutex &vez()
+    {
+        static std::mutex m;
+        return m;
+    }
+
+    std::lock_guard<std::mutex> m_vez;
+    int m_leitura = -1;
+    int m_salva = -1;
+};
+
 // The worksheets of one write, with their formats made once per look.
 class Escrita {
 public:
@@ -95,7 +141,8 @@ public:
 
     [[noreturn]] void falha(lxw_error erro) const
     {
-        throw Erro(QStringLiteral("Não foi possível gravar a planilha \"%1\": %2.").arg(m_destino, causaDaBiblioteca(erro)));
+        throw Erro(QStringLiteral("Não foi possível gravar a planilha \"%1\": %2.")
+                       .arg(caminhoLegivel(m_destino), causaDaBiblioteca(erro)));
     }
 
 private:
@@ -187,23 +234,20 @@ void LivroPlanilha::acrescenta(const QString &nome, const RelatorioPreparado &re
     }
 }
 
-void LivroPlanilha::grava(const QString &caminho) const
+void LivroPlanilha::grava(AlvoSaida &alvo) const
 {
-    const QTemporaryDir rascunho(QDir::tempPath() + QStringLiteral("/ensino-planilha-XXXXXX"));
-    if (!rascunho.isValid())
-        throw Erro(QStringLiteral("Não foi possível gravar a planilha \"%1\": a pasta temporária (%2) não aceitou o "
-                                  "rascunho.")
-                       .arg(caminho, QDir::tempPath()));
-    const QByteArray pasta = QFile::encodeName(rascunho.path());
+    const QString montada = alvo.caminhoProprio();
+    const QByteArray rascunhos = QFile::encodeName(QFileInfo(montada).path());
     const NumerosDoC numeros;
-    const QString montada = rascunho.filePath(QStringLiteral("livro.xlsx"));
+    const ErrosDaBibliotecaCalados calados;
     lxw_workbook_options opcoes{};
-    opcoes.tmpdir = const_cast<char *>(pasta.constData());
+    opcoes.tmpdir = const_cast<char *>(rascunhos.constData());
     lxw_workbook *livro = workbook_new_opt(QFile::encodeName(montada).constData(), &opcoes);
     if (!livro)
-        throw Erro(QStringLiteral("Não foi possível gravar a planilha \"%1\": memória insuficiente.").arg(caminho));
+        throw Erro(QStringLiteral("Não foi possível gravar a planilha \"%1\": memória insuficiente.")
+                       .arg(caminhoLegivel(alvo.destino())));
     try {
-        Escrita escrita(livro, caminho);
+        Escrita escrita(livro, alvo.destino());
         for (const auto &[nome, folha] : m_folhas)
             escrita.folha(nome, folha);
     } catch (...) {
@@ -212,13 +256,12 @@ void LivroPlanilha::grava(const QString &caminho) const
     }
     errno = 0;
     if (const lxw_error erro = workbook_close(livro); erro != LXW_NO_ERROR) {
-        const QString causa = errno != 0 ? ArquivoSeguro::causa(errno) : causaDaBiblioteca(erro);
-        throw Erro(QStringLiteral("Não foi possível gravar a planilha \"%1\": %2.").arg(caminho, causa));
+        if (errno != 0)
+            throw Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+                           .arg(caminhoLegivel(alvo.destino()), causaSistema(errno)));
+        throw Erro(QStringLiteral("Não foi possível gravar a planilha \"%1\": %2.")
+                       .arg(caminhoLegivel(alvo.destino()), causaDaBiblioteca(erro)));
     }
-    QFile arquivo(montada);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Erro(QStringLiteral("Não foi possível gravar a planilha \"%1\": o rascunho não pôde ser lido.").arg(caminho));
-    ArquivoSeguro::grava(caminho, arquivo.readAll());
 }
 
 } // namespace ensino

@@ -2,14 +2,17 @@
 // A workbook of report sheets (FolhaPlanilha.h), one worksheet each: numbers as numbers in their
 // format, texts as the page prints them, bold and italic as on the page, the heading rows frozen and
 // repeated on every printed page, A4 in the report's orientation, one page wide.
-// The file is written whole or not at all (ArquivoSeguro): the workbook is put together in a private
-// temporary folder and its bytes then replace the target.
+// The workbook goes to a target of a batch of outputs (LoteSaida.h): the library puts it together,
+// with its scratch files, in the target's private temporary folder, and the batch renames it into
+// place.
 #include "report/RelatorioPreparado.h"
 
 #include <QStringList>
 #include <utility>
 
 namespace ensino {
+
+class AlvoSaida;
 
 class LivroPlanilha {
 public:
@@ -22,7 +25,7 @@ public:
     QStringList nomes() const;
 
     // Raises Erro naming the file and the cause when it cannot be written.
-    void grava(const QString &caminho) const;
+    void grava(AlvoSaida &alvo) const;
 
 private:
     QString nomeLivre(QString nome) const;

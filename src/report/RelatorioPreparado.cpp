@@ -104,11 +104,11 @@ QImage RelatorioPreparado::imagem(int indice, double pontosPorPolegada) const
     return imagem;
 }
 
-void RelatorioPreparado::gravaPdf(const QString &caminho, const QString &titulo) const
+void RelatorioPreparado::gravaPdf(AlvoSaida &alvo, const QString &titulo) const
 {
     DocumentoPdf documento(titulo);
     documento.acrescenta(*this);
-    documento.grava(caminho);
+    documento.grava(alvo);
 }
 
 } // namespace ensino

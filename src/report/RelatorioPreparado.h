@@ -13,6 +13,8 @@ class QPainter;
 
 namespace ensino {
 
+class AlvoSaida;
+
 class RelatorioPreparado {
 public:
     RelatorioPreparado() = default;
@@ -35,9 +37,9 @@ public:
     void desenha(int indice, QPainter &pintor) const;
     // A page drawn on a white image of the given resolution.
     QImage imagem(int indice, double pontosPorPolegada) const;
-    // Writes all pages to a PDF file (A4, the pages' orientation), whole or not at all
-    // (ArquivoSeguro); raises Erro naming the file and the cause when it cannot be written.
-    void gravaPdf(const QString &caminho, const QString &titulo = {}) const;
+    // Writes all pages as a PDF (A4, the pages' orientation) into a target of a batch of outputs
+    // (LoteSaida.h), which replaces the file when the batch concludes.
+    void gravaPdf(AlvoSaida &alvo, const QString &titulo = {}) const;
 
 private:
     QVector<PaginaPreparada> m_paginas;

@@ -296,7 +296,7 @@ QStringList ExplicacaoOrigem::totais() const
     return t;
 }
 
-void ExplicacaoOrigem::gravaCsv(const QString &caminho) const
+void ExplicacaoOrigem::gravaCsv(AlvoSaida &alvo) const
 {
     const QChar separador = QLatin1Char(';');
     QStringList cabecalhos;
@@ -313,7 +313,7 @@ void ExplicacaoOrigem::gravaCsv(const QString &caminho) const
     QStringList linhas = {cabecalhos.join(separador)};
     for (const QStringList &celulasDaLinha : celulas(true))
         linhas << celulasDaLinha.join(separador);
-    gravaPlanilha(linhas, caminho);
+    gravaPlanilha(linhas, alvo);
 }
 
 } // namespace ensino

@@ -12,6 +12,8 @@
 
 namespace ensino {
 
+class AlvoSaida;
+
 namespace fb {
 class Conexao;
 }
@@ -54,8 +56,8 @@ public:
     QVector<QStringList> linhas() const;
     QStringList totais() const; // the closing lines: totals, the amount, the notice
     QVector<QStringList> linhasDoCalculo() const; // the computation's lines: number, description, value
-    // The same list for a spreadsheet (";", decimal comma), written whole or not at all.
-    void gravaCsv(const QString &caminho) const;
+    // The same list for a spreadsheet (";", decimal comma), into a target of a batch of outputs.
+    void gravaCsv(AlvoSaida &alvo) const;
 
     static QString descreve(const Origem &no);
     static QString descreveLinha(const LinhaFonte &linha); // "Quadro 1 (cdsQ1) · QUADRO=1;SEQ=4 · TÍTULO"

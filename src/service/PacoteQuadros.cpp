@@ -117,7 +117,7 @@ int PacoteQuadros::paginas() const
     return total;
 }
 
-void PacoteQuadros::gravaPdf(const QString &caminho) const
+void PacoteQuadros::gravaPdf(AlvoSaida &alvo) const
 {
     DocumentoPdf documento(QStringLiteral("Quadros do Ensino - Período: ") + m_periodo);
     int primeira = 1;
@@ -128,15 +128,15 @@ void PacoteQuadros::gravaPdf(const QString &caminho) const
                                               + QLatin1Char(' ') + paginasDoMarcador(primeira, ultima));
         primeira = ultima + 1;
     }
-    documento.grava(caminho);
+    documento.grava(alvo);
 }
 
-int PacoteQuadros::gravaPlanilha(const QString &caminho) const
+int PacoteQuadros::gravaPlanilha(AlvoSaida &alvo) const
 {
     LivroPlanilha livro;
     for (const Membro &m : m_membros)
         livro.acrescenta(ensino::quadros()[m.indice].barraTitulo, m.preparado);
-    livro.grava(caminho);
+    livro.grava(alvo);
     return livro.folhas();
 }
 

@@ -17,6 +17,7 @@
 
 namespace ensino {
 
+class AlvoSaida;
 class ModuloRelatorio;
 namespace fb {
 class Conexao;
@@ -48,10 +49,11 @@ public:
 
     // After executa: the pages of all statements; the PDF with a bookmark per statement, named with
     // its pages in the file ("QUADRO 3 - DESPESAS ORÇAMENTÁRIAS (páginas 4 a 6)"); the workbook,
-    // returning its sheet count. Both raise Erro naming the file when it cannot be written.
+    // returning its sheet count. Both go to targets of one batch of outputs (LoteSaida.h), so that
+    // the package replaces its files together or not at all.
     int paginas() const;
-    void gravaPdf(const QString &caminho) const;
-    int gravaPlanilha(const QString &caminho) const;
+    void gravaPdf(AlvoSaida &alvo) const;
+    int gravaPlanilha(AlvoSaida &alvo) const;
 
 private:
     struct Membro {

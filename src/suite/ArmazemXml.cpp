@@ -4,6 +4,8 @@
 #include "firebird/FbConsulta.h"
 #include "firebird/FbErro.h"
 #include "packets/PacoteXml.h"
+#include "files/MensagensArquivo.h"
+#include "files/MudaNome.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,12 @@ QString ArmazemXml::nomeGuardado(const QString &caminho)
 
 std::optional<QByteArray> ArmazemXml::le(const QString &nome)
 {
+    // the size first: a stored file larger than any packet is not read into memory
+    auto tamanho = m_conexao.consulta(
+        QStringLiteral("select OCTET_LENGTH(ARQUIVO) AS TAMANHO from XMLFORFILES where NOMEARQUIVO = ?"), {nome});
+    if (!tamanho.proxima())
+        return std::nullopt;
+    exigeTamanhoDePacote(tamanho.valor(QStringLiteral("TAMANHO")).toLongLong());
     auto q = m_conexao.consulta(QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO = ?"), {nome});
     if (!q.proxima())
         return std::nullopt;
@@ -79,10 +87,10 @@ void ArmazemXml::LOAD_XML_DB(PacoteDados &conjunto, const QString &caminho)
 {
     importaArquivoSolto(caminho);
     const QString nome = nomeGuardado(caminho);
-    const std::optional<QByteArray> guardado = le(nome);
-    if (!guardado)
-        return;
     try {
+        const std::optional<QByteArray> guardado = le(nome);
+        if (!guardado)
+            return;
         conjunto = lePacoteXml(*guardado);
     } catch (const ErroPacote &e) {
         throw ErroPacote(QStringLiteral("O arquivo \"%1\" gravado no banco de dados (tabela XMLFORFILES) não pôde ser "
@@ -97,6 +105,12 @@ void ArmazemXml::importaArquivoSolto(const QString &caminho)
         return;
     QFile solto(caminho);
     QByteArray conteudo;
+    try {
+        exigeTamanhoDePacote(solto.size()); // not read into memory when larger than any packet
+    } catch (const ErroPacote &e) {
+        avisa(QStringLiteral("O arquivo \"%1\" não foi importado para o banco de dados.\n%2").arg(caminho, e.mensagem()));
+        return;
+    }
     if (solto.open(QIODevice::ReadOnly))
         conteudo = solto.readAll();
     if (solto.error() != QFileDevice::NoError) {
@@ -125,8 +139,8 @@ void ArmazemXml::poeDeLado(const QString &caminho, const QByteArray &conteudo)
 {
     const QFileInfo info(caminho);
     const QString destino = nomeLivre(info);
-    QFile solto(caminho);
-    if (!destino.isEmpty() && solto.rename(destino))
+    const int erro = destino.isEmpty() ? 0 : mudaNomeSemSubstituir(caminho, destino);
+    if (!destino.isEmpty() && erro == 0)
         return;
     const QString lembrado = kPrefixoImportado + nomeGuardado(caminho);
     if (le(lembrado) == conteudo) // kept and reported before
@@ -136,7 +150,7 @@ void ArmazemXml::poeDeLado(const QString &caminho, const QByteArray &conteudo)
                                ? QStringLiteral("já existem os nomes \"%1\" a \"%2\"")
                                      .arg(kPrefixoImportado + info.fileName(),
                                           kPrefixoImportado + QString::number(kUltimoNumero) + QLatin1Char('_') + info.fileName())
-                               : QStringLiteral("não foi possível renomeá-lo para \"%1\" (%2)").arg(destino, solto.errorString());
+                               : QStringLiteral("não foi possível renomeá-lo para \"%1\" (%2)").arg(destino, causaSistema(erro));
     avisa(QStringLiteral("O arquivo \"%1\" não pôde ser posto de lado: %2. Ele não será importado de novo; retire-o "
                          "da pasta.")
               .arg(caminho, motivo));

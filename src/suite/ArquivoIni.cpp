@@ -1,6 +1,6 @@
 #include "suite/ArquivoIni.h"
 
-#include "files/ArquivoSeguro.h"
+#include "files/LoteSaida.h"
 #include "base/Erro.h"
 #include "base/Win1252.h"
 
@@ -148,6 +148,8 @@ std::optional<QString> procura(const QByteArray &bytes, const QString &secao, co
     bool naSecao = false;
     percorre(bytes, [&](const Linha &l) {
         if (ehSecao(bytes, l)) {
+            if (naSecao) // the first section of that name only
+                return false;
             naSecao = mesmaSecao(bytes, l, secao);
             return true;
         }
@@ -270,6 +272,11 @@ QString ArquivoIni::le(const QString &secao, const QString &chave, const QString
 
 void ArquivoIni::grava(const QString &secao, const QString &chave, const QString &valor) const
 {
+    for (const QString &texto : {secao, chave, valor})
+        if (texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r')) || texto.contains(QChar(0)))
+            throw Erro(QStringLiteral("A chave %1 da seção [%2] não foi gravada no arquivo de configuração \"%3\": o "
+                                      "texto tem uma quebra de linha.")
+                           .arg(QString(chave).simplified(), QString(secao).simplified(), m_caminho));
     QByteArray bytes = leBytes(m_caminho);
     const QByteArray quebra = bytes.contains("\r\n") || bytes.isEmpty() ? QByteArray("\r\n") : QByteArray("\n");
     const QByteArray linhaNova = paraWin1252(chave + QLatin1Char('=') + valor);
@@ -297,7 +304,8 @@ void ArquivoIni::grava(const QString &secao, const QString &chave, const QString
     });
     if (!trocada && ultimaDaSecao) {
         const Linha &depois = *ultimaDaSecao;
-        const bool temQuebra = depois.fim < bytes.size();
+        // a line break is "\n"; a line that ends with a lone "\r" has none
+        const bool temQuebra = depois.proxima > depois.fim && bytes[depois.proxima - 1] == '\n';
         bytes.insert(temQuebra ? depois.proxima : bytes.size(),
                      temQuebra ? linhaNova + quebra : quebra + linhaNova + quebra);
     } else if (!trocada) {
@@ -306,7 +314,9 @@ void ArquivoIni::grava(const QString &secao, const QString &chave, const QString
         bytes += paraWin1252(QLatin1Char('[') + secao + QLatin1Char(']')) + quebra + linhaNova + quebra;
     }
 
-    ArquivoSeguro::grava(m_caminho, bytes);
+    LoteSaida lote;
+    lote.reserva(m_caminho, TipoSaida::Ini).grava(bytes);
+    lote.conclui();
     esquece(m_caminho);
 }
 

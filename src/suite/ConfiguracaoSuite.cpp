@@ -1,7 +1,9 @@
 #include "suite/ConfiguracaoSuite.h"
 
 #include "suite/ArquivoIni.h"
+#include "files/LoteSaida.h"
 #include "firebird/FbConexao.h"
+#include "firebird/FbErro.h"
 #include "suite/SenhaBanco.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,35 @@ QString comBarra(QString pasta)
 ArquivoIni iniSuite()
 {
     return ArquivoIni(caminhoIniSuite());
+}
+
+// The per-user copy of the program folder's INI; false when it cannot be made.
+bool copiaIni(const QString &origem, const QString &copia)
+{
+    QFile original(origem);
+    if (!original.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        LoteSaida lote;
+        lote.reserva(copia, TipoSaida::Ini).grava(original.readAll());
+        lote.conclui();
+        return true;
+    } catch (const Erro &) {
+        return false;
+    }
+}
+
+int tempoLimite()
+{
+    const ArquivoIni ini = iniSuite();
+    const QString texto = ini.le(QStringLiteral("ENSINOCORVEX"), QStringLiteral("TEMPO_LIMITE"), QStringLiteral("120"));
+    bool ok = false;
+    const int segundos = texto.toInt(&ok);
+    if (!ok || segundos <= 0)
+        throw Erro(QStringLiteral("O tempo limite do arquivo de configuração \"%1\" (seção ENSINOCORVEX, chave "
+                                  "TEMPO_LIMITE) não é um número de segundos maior que zero: \"%2\".")
+                       .arg(ini.caminho(), texto));
+    return segundos;
 }
 
 } // namespace
@@ -58,10 +89,8 @@ QString DiretorioIni(const QString &arquivo)
     const QChar sep = appData.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
     const QString doUsuario = appData + sep + QStringLiteral("Marovent") + sep + QStringLiteral("VEXA_8") + sep;
     const QString copia = arquivoNaPasta(doUsuario, arquivo);
-    if (!QFile::exists(copia)) {
-        if (!QDir().mkpath(doUsuario) || !QFile::copy(local.caminho(), doUsuario + arquivo))
-            return programa;
-    }
+    if (!QFile::exists(copia) && !copiaIni(local.caminho(), doUsuario + arquivo))
+        return programa;
     return QFile::exists(arquivoNaPasta(doUsuario, arquivo)) ? doUsuario : programa;
 }
 
@@ -104,10 +133,11 @@ fb::ParametrosConexao parametrosFixos()
     p.papel = QStringLiteral("RoleName");
     p.conjuntoCaracteres = QStringLiteral("WIN1252");
     p.dialeto = 3;
+    p.tempoLimite = tempoLimite();
     return p;
 }
 
-QString falhaDaBaseDados(const QString &arquivo, const QString &tipo)
+QString falhaDaBaseDados(const QString &arquivo, const QString &tipo, bool *ausente)
 {
     QString t = tipo;
     const qsizetype d = t.indexOf(QLatin1Char('D'));
@@ -121,6 +151,10 @@ QString falhaDaBaseDados(const QString &arquivo, const QString &tipo)
         teste.desconecta();
         return {};
     } catch (const Erro &e) {
+        if (ausente) {
+            const auto *banco = dynamic_cast<const fb::ErroBanco *>(&e);
+            *ausente = banco && banco->causa() == fb::CausaErroBanco::ArquivoAusente;
+        }
         return e.mensagem();
     }
 }
@@ -146,9 +180,10 @@ int exercicioDaIni()
 fb::ParametrosConexao ConexaoBeforeConnect()
 {
     const QString arquivo = QStringLiteral("VEXA") + QString::number(exercicioDaIni()) + QStringLiteral(".FDB");
-    const QString falha = falhaDaBaseDados(arquivo, QStringLiteral("D"));
+    bool ausente = false;
+    const QString falha = falhaDaBaseDados(arquivo, QStringLiteral("D"), &ausente);
     if (!falha.isEmpty())
-        throw ErroBaseNaoEncontrada(falha);
+        throw ErroBaseNaoEncontrada(falha, ausente);
     fb::ParametrosConexao p = parametrosFixos();
     p.banco = RetornaDiretorio(QStringLiteral("B")) + arquivo;
     return p;

@@ -24,18 +24,23 @@ QString caminhoIniSuite();
 QString RetornaDiretorio(const QString &tipo);
 bool TestaBaseDados(const QString &arquivo, const QString &tipo);
 
-// The fixed connection parameters; the password is a setting (default "trub").
+// The fixed connection parameters; the password is a setting (default "trub"), and so is the time a
+// server may take to answer ([ENSINOCORVEX] TEMPO_LIMITE, seconds, default 120; raises Erro when it is
+// not a number of seconds).
 fb::ParametrosConexao parametrosFixos();
 
-// The test connection of TestaBaseDados: empty when it opens, else what went wrong, in Portuguese.
-QString falhaDaBaseDados(const QString &arquivo, const QString &tipo);
+// The test connection of TestaBaseDados: empty when it opens, else what went wrong, in Portuguese;
+// `ausente` tells whether the database is not there.
+QString falhaDaBaseDados(const QString &arquivo, const QString &tipo, bool *ausente = nullptr);
 
-// The database was not found: the program shows the suite's message and ends. `detalhe()` tells what
-// happened (in use by another program, missing, damaged, access refused).
+// The test connection failed: the program shows the message and ends. A database that is not there
+// gets the suite's sentence; one that is there but does not open says so instead (in use by another
+// program, damaged, access refused, a server that does not answer). `detalhe()` tells what happened.
 class ErroBaseNaoEncontrada : public Erro {
 public:
-    explicit ErroBaseNaoEncontrada(QString detalhe)
-        : Erro(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")),
+    ErroBaseNaoEncontrada(QString detalhe, bool ausente)
+        : Erro(ausente ? QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")
+                       : QStringLiteral("A Base de Dados do sistema não pôde ser aberta. O Sistema será finalizado.")),
           m_detalhe(std::move(detalhe))
     {
     }

@@ -1,6 +1,6 @@
 #include "table/ExportaCsv.h"
 
-#include "files/ArquivoSeguro.h"
+#include "files/LoteSaida.h"
 #include "table/TabelaLinhas.h"
 
 #include <QStringList>
@@ -34,7 +34,7 @@ QString campoCsv(const QVariant &v, TipoCampo tipo)
 
 } // namespace
 
-void gravaCsv(const TabelaLinhas &tabela, const QString &caminho)
+void gravaCsv(const TabelaLinhas &tabela, AlvoSaida &alvo)
 {
     QStringList linhas;
     QStringList cabecalho;
@@ -47,7 +47,7 @@ void gravaCsv(const TabelaLinhas &tabela, const QString &caminho)
             campos << campoCsv(tabela.valor(r, c), tabela.campos()[c].tipo);
         linhas << campos.join(QLatin1Char(','));
     }
-    ArquivoSeguro::grava(caminho, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    alvo.grava((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 } // namespace ensino

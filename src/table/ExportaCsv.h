@@ -3,13 +3,12 @@
 // rows in print order, NULL as an empty field, floats with "." and two decimals, texts as stored
 // (quoted as RFC 4180 asks when needed), except that a text starting with "=", "+", "-" or "@" gets a
 // leading apostrophe so that a spreadsheet shows it instead of evaluating it as a formula.
-// The file is written whole or not at all (ArquivoSeguro).
-#include <QString>
-
+// The file goes to a target of a batch of outputs (LoteSaida.h).
 namespace ensino {
 
+class AlvoSaida;
 class TabelaLinhas;
 
-void gravaCsv(const TabelaLinhas &tabela, const QString &caminho);
+void gravaCsv(const TabelaLinhas &tabela, AlvoSaida &alvo);
 
 } // namespace ensino

@@ -323,7 +323,7 @@ private Q_SLOTS:
     // 500 ms (plus the abort), not the transfer time-out.
     void coletorMudo()
     {
-        ColetorTeste coletor(false);
+        ColetorTeste coletor(ColetorTeste::Resposta::Nenhuma);
         auto c = cliente(coletor);
         c->PageView(QStringLiteral("p"), QStringLiteral("t"));
         QVERIFY(coletor.aguarda(1));

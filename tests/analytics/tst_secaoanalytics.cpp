@@ -44,6 +44,9 @@ private Q_SLOTS:
         QTest::newRow("outro esquema") << QByteArray("[analytics]\r\ntid=G-1\r\ncoletor=ftp://127.0.0.1\r\n") << false << "";
         QTest::newRow("sem servidor") << QByteArray("[analytics]\r\ntid=G-1\r\ncoletor=/g/collect\r\n") << false << "";
         QTest::newRow("com consulta") << QByteArray("[analytics]\r\ntid=G-1\r\ncoletor=http://127.0.0.1/?x=1\r\n") << false << "";
+        QTest::newRow("coletor numa segunda seção analytics")
+            << QByteArray("[analytics]\r\ntid=G-1\r\n[VEXA]\r\nAno=2022\r\n[analytics]\r\ncoletor=http://127.0.0.1:18799\r\n")
+            << true << "https://www.google-analytics.com";
     }
 
     void configuracao()
@@ -58,45 +61,56 @@ private Q_SLOTS:
 
     void primeiroUso_data()
     {
+        QTest::addColumn<QString>("cidade"); // the entity's, from the database
         QTest::addColumn<QByteArray>("antes");
         QTest::addColumn<QByteArray>("depois");
         QTest::addColumn<LocalUsuario>("local");
         QTest::addColumn<bool>("primeira");
-        const LocalUsuario daEntidade{QStringLiteral("SÃO TESTE"), QStringLiteral("SP"), QStringLiteral("Brasil")};
+        const QString sao = QStringLiteral("SÃO TESTE");
+        const LocalUsuario daEntidade{sao, QStringLiteral("SP"), QStringLiteral("Brasil")};
         QTest::newRow("primeira execução")
-            << QByteArray("[VEXA]\r\nAno=2022\r\n[analytics]\r\ntid=G-1\r\n[ENSINOCORVEX]\r\nQUADRO2=O\r\n")
+            << sao << QByteArray("[VEXA]\r\nAno=2022\r\n[analytics]\r\ntid=G-1\r\n[ENSINOCORVEX]\r\nQUADRO2=O\r\n")
             << QByteArray("[VEXA]\r\nAno=2022\r\n[analytics]\r\ntid=G-1\r\ncidade=S\xC3O TESTE\r\nestado=SP\r\n"
                           "pais=Brasil\r\nfirst_open=N\r\n[ENSINOCORVEX]\r\nQUADRO2=O\r\n")
             << daEntidade << true;
         const QByteArray preenchida("[analytics]\r\ntid=G-1\r\ncidade=Campinas\r\nestado=SP\r\npais=Brasil\r\nfirst_open=N\r\n");
         const LocalUsuario campinas{QStringLiteral("Campinas"), QStringLiteral("SP"), QStringLiteral("Brasil")};
-        QTest::newRow("execuções seguintes") << preenchida << preenchida << campinas << false;
+        QTest::newRow("execuções seguintes") << sao << preenchida << preenchida << campinas << false;
         QByteArray marcada = preenchida;
         marcada.replace("first_open=N", "first_open=S");
-        QTest::newRow("first_open S") << marcada << marcada << campinas << true;
+        QTest::newRow("first_open S") << sao << marcada << marcada << campinas << true;
         QByteArray minuscula = preenchida;
         minuscula.replace("first_open=N", "first_open=s");
-        QTest::newRow("first_open s não é S") << minuscula << minuscula << campinas << false;
+        QTest::newRow("first_open s não é S") << sao << minuscula << minuscula << campinas << false;
         QTest::newRow("só as chaves ausentes")
-            << QByteArray("[analytics]\r\ntid=G-1\r\ncidade=\r\npais=Portugal\r\n")
+            << sao << QByteArray("[analytics]\r\ntid=G-1\r\ncidade=\r\npais=Portugal\r\n")
             << QByteArray("[analytics]\r\ntid=G-1\r\ncidade=\r\npais=Portugal\r\nestado=SP\r\nfirst_open=N\r\n")
             << LocalUsuario{QString(), QStringLiteral("SP"), QStringLiteral("Portugal")} << true;
+        // a line break in the city cannot add a key of its own (a collector of its choosing)
+        const QString forjada = QStringLiteral("SAO TESTE\r\ncoletor=http://127.0.0.1:18799");
+        QTest::newRow("cidade da entidade com CR LF")
+            << forjada << QByteArray("[analytics]\r\ntid=G-1\r\n")
+            << QByteArray("[analytics]\r\ntid=G-1\r\ncidade=SAO TESTE coletor=http://127.0.0.1:18799\r\nestado=SP\r\n"
+                          "pais=Brasil\r\nfirst_open=N\r\n")
+            << LocalUsuario{forjada.simplified(), QStringLiteral("SP"), QStringLiteral("Brasil")} << true;
     }
 
     void primeiroUso()
     {
+        QFETCH(QString, cidade);
         QFETCH(QByteArray, antes);
         QFETCH(QByteArray, depois);
         QFETCH(LocalUsuario, local);
         QFETCH(bool, primeira);
         const QString caminho = escreve(antes);
-        const SecaoAnalytics::Uso uso =
-            SecaoAnalytics(ArquivoIni(caminho)).preparaUso(QStringLiteral("SÃO TESTE"), QStringLiteral("SP"));
+        const SecaoAnalytics secao{ArquivoIni(caminho)};
+        const SecaoAnalytics::Uso uso = secao.preparaUso(cidade, QStringLiteral("SP"));
         QCOMPARE(teste::conteudo(caminho), depois);
         QCOMPARE(uso.local.cidade, local.cidade);
         QCOMPARE(uso.local.estado, local.estado);
         QCOMPARE(uso.local.pais, local.pais);
         QCOMPARE(uso.primeiraAbertura, primeira);
+        QCOMPARE(secao.coletor().toString(), QStringLiteral("https://www.google-analytics.com"));
     }
 };
 

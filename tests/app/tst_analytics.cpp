@@ -58,7 +58,8 @@ private Q_SLOTS:
     void init()
     {
         TGoogleAnalyticsFactory::Release();
-        ini = db::demo::escreveIniDemo(pasta.caminho(QStringLiteral("programa")), 2022);
+        ini = pasta.caminho(QStringLiteral("programa/VEXA.INI"));
+        QVERIFY(teste::grava(ini, db::demo::textoIniDemo(pasta.caminho(QStringLiteral("programa")), 2022)));
         TGoogleAnalyticsFactory::DefineSessao(QStringLiteral("maria.silva"), QStringLiteral("SÃO TESTE"),
                                               QStringLiteral("SP"));
     }

@@ -9,17 +9,11 @@
 #include "printouts/RegistroQuadros.h"
 #include "support/ExecucaoTeste.h"
 #include "support/AnoSuiteTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/ComandoEnsino.h"
-#include "support/ExecucaoTeste.h"
 #include "support/BancoTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/SaidaPdfTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/SuiteSubstitutaTeste.h"
 
 #include <QCoreApplication>
@@ -56,7 +50,8 @@ private Q_SLOTS:
     }
 
     // The desktop program has the database open (a run's connection): a second run cannot open it,
-    // and says so, naming the program that holds it and the way around.
+    // and says so, naming the program that holds it and the way around (the database is there: not
+    // the suite's sentence for a missing one).
     void bancoAbertoPeloProgramaDaArea()
     {
         fb::Conexao doPrograma;
@@ -65,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(e.codigo, 1);
         const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         const QString esperado =
-                 QStringLiteral("Erro na Base de Dados: Base de Dados do sistema não encontrada !!! O Sistema será "
+                 QStringLiteral("Erro na Base de Dados: A Base de Dados do sistema não pôde ser aberta. O Sistema será "
                                 "finalizado.\nO banco de dados \"%1\" está em uso por outro programa (%2 (processo "
                                 "%3)). Sem servidor, o Firebird abre o arquivo em um único programa por vez: para "
                                 "usá-lo em mais de um programa ao mesmo tempo, acesse-o pelo servidor Firebird, na "

@@ -7,6 +7,7 @@
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/LivroLido.h"
+#include "support/MontagemTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
 
@@ -78,7 +79,7 @@ private Q_SLOTS:
                                              << "Quadro desconhecido em --quadros: \"9\" (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).";
         QTest::newRow("PDF e planilha no mesmo arquivo")
             << QStringList{QStringLiteral("--pdf"), QStringLiteral("x"), QStringLiteral("--xlsx"), QStringLiteral("./x")}
-            << "O mesmo arquivo foi dado para --pdf e --xlsx";
+            << "O arquivo \"./x\" é o mesmo de outra saída desta execução (\"x\"): dê um nome a cada uma.";
         QTest::newRow("unidade") << QStringList{QStringLiteral("--pdf"), QStringLiteral("p.pdf"), QStringLiteral("--unidade"), QStringLiteral("10")}
                                  << "Unidade inválida: \"10\" (use 1 ou 1000).";
         QTest::newRow("opção de outro comando") << QStringList{QStringLiteral("--csv"), QStringLiteral("pasta")} << "Opção desconhecida: --csv";
@@ -117,6 +118,40 @@ private Q_SLOTS:
         QCOMPARE(QDir(pasta.caminho(QStringLiteral("recusado"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("pacote.pdf")});
     }
+
+    // The workbook cannot be written (its disk is full): the package's files are replaced together
+    // or not at all, so the PDF, written first and fine, keeps its previous bytes too. Nothing of the
+    // library's own reaches the error output.
+    void pacoteTodoOuNada()
+    {
+        const QString pastaPdf = pasta.caminho(QStringLiteral("todo/"));
+        const QString pastaXlsx = pasta.caminho(QStringLiteral("todo-cheia/"));
+        if (!teste::montaTmpfs(pastaXlsx, 256))
+            QSKIP("um tmpfs pequeno precisa de root");
+        const QString pdf = pastaPdf + QStringLiteral("pacote.pdf");
+        const QString xlsx = pastaXlsx + QStringLiteral("pacote.xlsx");
+        const QByteArray pdfAnterior = "%PDF-1.4 anterior\n";
+        const QByteArray xlsxAnterior = QByteArray("PK\x03\x04", 4) + "xl/workbook.xml anterior";
+        QVERIFY(teste::grava(pdf, pdfAnterior));
+        QVERIFY(teste::grava(xlsx, xlsxAnterior));
+        QVERIFY(teste::enche(pastaXlsx));
+        const teste::Execucao e = roda(argumentos(QStringLiteral("31/03/2022"),
+                                                  {QStringLiteral("--pdf"), pdf, QStringLiteral("--xlsx"), xlsx}));
+        QCOMPARE(e.codigo, 1);
+        // after the notice that the statements print without signatures: only the failure, in Portuguese
+        QVERIFY2(e.erro.endsWith(QStringLiteral("o relatório sai sem as assinaturas. Defina-as no programa, em \"Configurar "
+                                                "Assinaturas\".\nNão foi possível gravar o arquivo \"%1\": disco cheio.\n")
+                                     .arg(xlsx)),
+                 qPrintable(e.erro));
+        QVERIFY2(!e.saida.contains(QStringLiteral("PDF com")), qPrintable(e.saida));
+        QCOMPARE(teste::conteudo(pdf), pdfAnterior);
+        QCOMPARE(teste::conteudo(xlsx), xlsxAnterior);
+        QCOMPARE(QDir(pastaPdf).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("pacote.pdf")});
+        QCOMPARE(QDir(pastaXlsx).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("enchimento"), QStringLiteral("pacote.xlsx")}));
+    }
+
+    void cleanupTestCase() { teste::desmontaTudo(); }
 
     void progresso_data()
     {

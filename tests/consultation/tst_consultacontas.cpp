@@ -7,6 +7,7 @@
 #include "firebird/FbConsulta.h"
 #include "consultation/ConsultaContas.h"
 #include "consultation/PlanilhaConsulta.h"
+#include "support/SaidaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/PastaTeste.h"
@@ -363,7 +364,7 @@ private Q_SLOTS:
         b.empenhado = 5;
         r.linhas = {a, b};
         const QString arquivo = pasta.caminho(QStringLiteral("consulta.csv"));
-        gravaCsvConsulta(r, arquivo);
+        teste::gravaSaida(arquivo, TipoSaida::PlanilhaCsv, [&](AlvoSaida &alvo) { gravaCsvConsulta(r, alvo); });
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(),
@@ -374,14 +375,14 @@ private Q_SLOTS:
         QCOMPARE(linhaPlanilha(a, QLatin1Char('\t')),
                  QStringLiteral("311110100\t01/04/2022\t12\t361\t'-01\t'+2\t'@3\t3.3.90.39.00\t\"'=Serviços; \"\"PJ\"\"\"\t-1234567,89"));
 
-        // A file that cannot be written: the message names it and nothing is left behind.
+        // A target that cannot take the file: the message names it and nothing is left behind.
         const QString pastaComoArquivo = pasta.caminho(QStringLiteral("ocupado"));
         QVERIFY(QDir().mkpath(pastaComoArquivo));
         try {
-            gravaCsvConsulta(r, pastaComoArquivo);
+            teste::gravaSaida(pastaComoArquivo, TipoSaida::PlanilhaCsv, [&](AlvoSaida &alvo) { gravaCsvConsulta(r, alvo); });
             QFAIL("gravou sobre uma pasta");
         } catch (const Erro &e) {
-            QVERIFY2(e.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(pastaComoArquivo)),
+            QVERIFY2(e.mensagem().startsWith(QStringLiteral("O destino \"%1\" não é um arquivo comum (é uma pasta)").arg(pastaComoArquivo)),
                      qPrintable(e.mensagem()));
         }
         QVERIFY(QFileInfo(pastaComoArquivo).isDir());

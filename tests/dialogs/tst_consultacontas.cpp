@@ -8,9 +8,11 @@
 #include "dialogs/TFrmConsultaContas.h"
 #include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "base/MensagensGravadas.h"
 #include "base/FormatoBrasil.h"
 #include "consultation/PlanilhaConsulta.h"
+#include "support/SaidaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DiarioTeste.h"
 #include "support/EsperasContadas.h"
@@ -246,11 +248,17 @@ private Q_SLOTS:
         const QString arquivo = pasta.caminho(QStringLiteral("exportada.csv"));
         QVERIFY(d->exporta(arquivo));
         const QString esperado = pasta.caminho(QStringLiteral("esperada.csv"));
-        gravaCsvConsulta(exibido, esperado);
+        teste::gravaSaida(esperado, TipoSaida::PlanilhaCsv, [&](AlvoSaida &alvo) { gravaCsvConsulta(exibido, alvo); });
         QCOMPARE(teste::conteudo(arquivo), teste::conteudo(esperado));
         QCOMPARE(mensagens.mensagens().last().titulo, QStringLiteral("Exportar"));
         QVERIFY(!d->exporta(pasta.caminho())); // a folder cannot be replaced by the file
         QCOMPARE(mensagens.mensagens().last().icone, IconeMensagem::Erro);
+        // nor the year's database: refused before a byte is written, and it still opens
+        QVERIFY(!d->exporta(parametros.banco));
+        QVERIFY2(mensagens.mensagens().last().texto.contains(QStringLiteral("é o banco de dados do exercício em uso")),
+                 qPrintable(mensagens.mensagens().last().texto));
+        QVERIFY(!teste::conteudo(parametros.banco).startsWith("\xEF\xBB\xBF"));
+        QVERIFY(conexao.consulta(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE")).proxima());
     }
 
     void mesmasLinhasNaLinhaDeComando()

@@ -8,16 +8,11 @@
 #include "firebird/FbConsulta.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
+#include "support/ServidorTeste.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTcpSocket>
 #include <QtTest>
-
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace ensino;
 
@@ -26,24 +21,10 @@ class TesteServidor : public QObject {
     teste::PastaTeste pasta;
     QString base;
 
-    static bool servidorNoAr()
-    {
-        QTcpSocket s;
-        s.connectToHost(QStringLiteral("127.0.0.1"), 3050);
-        return s.waitForConnected(2000);
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!servidorNoAr()) {
-            if (qEnvironmentVariable("ENSINO_EXIGE_SERVIDOR") == QLatin1String("1"))
-                QFAIL("o servidor Firebird não está ouvindo em 127.0.0.1:3050");
-            QSKIP("servidor Firebird não iniciado (scripts/firebird-servidor.sh)");
-        }
-        const passwd *fb = ::getpwnam("firebird");
-        if (::geteuid() != 0 || !fb)
-            QSKIP("é preciso ser root para entregar o arquivo ao usuário do servidor");
+        EXIGE_SERVIDOR_DE_TESTE();
 
         base = pasta.caminho(QStringLiteral("servidor/"));
         QDir().mkpath(base + QStringLiteral("ARQ2022"));
@@ -56,10 +37,7 @@ private Q_SLOTS:
             c.executa(QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, IE, BALCO, DEBIT, CREDI) VALUES "
                                      "(1, '2022-01-05', 10, '621200000', 0, 1234567.89)"));
         });
-        // the server runs as "firebird": it needs the file and the folders on the way
-        ::chmod(QFile::encodeName(pasta.caminho()).constData(), 0711);
-        for (const QString &p : {base, base + QStringLiteral("ARQ2022"), base + QStringLiteral("ARQ2022/VEXA2022.FDB")})
-            QVERIFY(::chown(QFile::encodeName(p).constData(), fb->pw_uid, fb->pw_gid) == 0);
+        QVERIFY(teste::entregaAoServidor(base, base + QStringLiteral("ARQ2022/VEXA2022.FDB")));
     }
 
     void consultaPeloServidor()

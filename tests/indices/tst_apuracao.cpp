@@ -14,13 +14,9 @@
 #include "table/TabelaLinhas.h"
 #include "support/ExecucaoTeste.h"
 #include "support/AnoDemoTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/BancoTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/DiarioTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/SaidaPdfTeste.h"
 
 #include <QtTest>

@@ -4,6 +4,7 @@
 #include "suite/CdsAssinatura.h"
 #include "packets/PacoteXml.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace ensino;
@@ -49,6 +50,23 @@ const QByteArray kCampos = "<FIELDS><FIELD attrname=\"COD_EMPRESA\" fieldtype=\"
 QByteArray pacote(const QByteArray &linhas, const QByteArray &params = "<PARAMS/>")
 {
     return kCabecalho + kCampos + params + "</METADATA><ROWDATA>" + linhas + "</ROWDATA></DATAPACKET>";
+}
+
+// A packet of `campos` string fields (C1, C2, ...) and `linhas` rows, each row with `atributos` of
+// them filled with "x" (all of them when -1).
+QByteArray pacoteGrande(int campos, int linhas, int atributos = -1)
+{
+    QByteArray x = kCabecalho + "<FIELDS>";
+    for (int c = 1; c <= campos; ++c)
+        x += "<FIELD attrname=\"C" + QByteArray::number(c) + "\" fieldtype=\"string\" WIDTH=\"1\"/>";
+    x += "</FIELDS><PARAMS/></METADATA><ROWDATA>";
+    QByteArray linha = "<ROW";
+    for (int c = 1; c <= (atributos < 0 ? campos : atributos); ++c)
+        linha += " C" + QByteArray::number(c) + "=\"x\"";
+    linha += "/>";
+    for (int l = 0; l < linhas; ++l)
+        x += linha;
+    return x + "</ROWDATA></DATAPACKET>";
 }
 
 } // namespace
@@ -151,19 +169,59 @@ private Q_SLOTS:
         }
     }
 
-    // A character outside Windows-1252 cannot go into a single-byte text: a clear error, not a
-    // silently changed name.
-    void caractereForaDoWindows1252()
+    // A character the packet cannot hold: outside Windows-1252 in a single-byte text, or a NUL
+    // (which would be written and then never read back). A clear error, not a changed name.
+    void caractereQueOPacoteNaoGuarda_data()
     {
-        PacoteDados p({{QStringLiteral("NOME_ESQUERDA"), QStringLiteral("string"), 200}});
-        p.define(p.acrescenta(), 0, QStringLiteral("ANA Ω"));
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("trecho");
+        QTest::newRow("fora do Windows-1252") << "string" << QStringLiteral("ANA Ω") << QStringLiteral("Ω");
+        QTest::newRow("nulo num texto de um byte") << "string" << QStringLiteral("ANA") + QChar(0) << QStringLiteral("caractere nulo");
+        QTest::newRow("nulo num texto largo") << "string.uni" << QChar(0) + QStringLiteral("ANA") << QStringLiteral("caractere nulo");
+    }
+    void caractereQueOPacoteNaoGuarda()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, texto);
+        QFETCH(QString, trecho);
+        PacoteDados p({{QStringLiteral("NOME_ESQUERDA"), tipo, 200}});
+        p.define(p.acrescenta(), 0, texto);
         try {
             escrevePacoteXml(p);
             QFAIL("deveria recusar o caractere");
         } catch (const Erro &e) {
-            QVERIFY2(e.mensagem().contains(QStringLiteral("NOME_ESQUERDA")) && e.mensagem().contains(QStringLiteral("Ω")),
+            QVERIFY2(e.mensagem().contains(QStringLiteral("NOME_ESQUERDA")) && e.mensagem().contains(trecho),
                      qPrintable(e.mensagem()));
         }
+    }
+
+    // Reading takes time in proportion to the packet: a row of half a million attributes (within
+    // the size limit) is read, and a packet of 60,000 fields refused, in well under the bound,
+    // which only a reading that goes over the packet again for each attribute or field would pass.
+    void leituraLinear_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("linhas"); // -1: refused
+        QByteArray atributos;
+        for (int i = 0; i < 500000; ++i)
+            atributos += " A" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow("uma linha de 500.000 atributos") << pacoteGrande(1, 1).replace("<ROW C1", "<ROW" + atributos + " C1") << 1;
+        QTest::newRow("60.000 campos e uma linha") << pacoteGrande(60000, 1) << -1;
+        QTest::newRow("1.000 campos e 1.000 linhas") << pacoteGrande(1000, 1000) << 1000;
+    }
+    void leituraLinear()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, linhas);
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            QCOMPARE(lePacoteXml(xml).linhas(), linhas);
+        } catch (const ErroPacote &e) {
+            QVERIFY2(linhas < 0, qPrintable(e.mensagem()));
+        }
+        QVERIFY2(relogio.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(relogio.elapsed())));
     }
 
     // Packets as the suite may hold them.
@@ -259,6 +317,17 @@ private Q_SLOTS:
         QTest::newRow("texto entre elementos") << pacote("texto<ROW/>") << "texto fora de uma marca";
         QTest::newRow("declaração sem fim") << QByteArray("<?xml version=\"1.0\"") << "declaração sem \"?>\"";
         QTest::newRow("binário") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "texto fora de uma marca";
+        QTest::newRow("caractere nulo num valor")
+            << pacote("<ROW COD_EMPRESA=\"1\" NOME_ESQUERDA=\"A" + QByteArray(1, '\0') + "B\"/>")
+            << "caractere nulo num valor de atributo";
+        // sane limits: the suite's packets hold some twenty fields and a row per entity
+        QTest::newRow("campos demais") << pacoteGrande(1001, 1) << "o pacote passa do limite de 1.000 campos";
+        QTest::newRow("20.000 campos e 20.000 linhas vazias")
+            << pacoteGrande(20000, 20000, 0) << "o pacote passa do limite de 1.000 campos";
+        QTest::newRow("linhas demais") << pacoteGrande(1, 100001, 0) << "o pacote passa do limite de 100.000 linhas";
+        QTest::newRow("valores demais") << pacoteGrande(1000, 2001, 0)
+                                        << "o pacote passa do limite de 2.000.000 valores (campos vezes linhas)";
+        QTest::newRow("bytes demais") << pacote(QByteArray(kTamanhoMaximoPacote, ' ')) << "o pacote passa do limite de 16.777.216 bytes";
     }
     void pacotesIlegiveis()
     {

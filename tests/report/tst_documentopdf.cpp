@@ -6,6 +6,7 @@
 #include "base/Erro.h"
 #include "report/DocumentoPdf.h"
 #include "report/MarcadoresPdf.h"
+#include "support/SaidaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTeste.h"
 #include "support/SaidaPdfTeste.h"
@@ -46,7 +47,7 @@ private Q_SLOTS:
         documento.acrescenta(paisagem);
         documento.acrescenta(curto, QStringLiteral("Ação – educação € ok"));
         const QString pdf = m_pasta.caminho(QStringLiteral("pacote.pdf"));
-        TESTE_SEM_ERRO(documento.grava(pdf));
+        TESTE_SEM_ERRO(teste::gravaSaida(pdf, TipoSaida::Pdf, [&](AlvoSaida &alvo) { documento.grava(alvo); }));
 
         const int total = retrato.paginas() + paisagem.paginas() + curto.paginas();
         QCOMPARE(documento.paginas(), total);
@@ -72,7 +73,9 @@ private Q_SLOTS:
     void semMarcadores()
     {
         const QString pdf = m_pasta.caminho(QStringLiteral("simples.pdf"));
-        TESTE_SEM_ERRO(prepara(Relatorio::Orientacao::Retrato).gravaPdf(pdf, QStringLiteral("Simples")));
+        TESTE_SEM_ERRO(teste::gravaSaida(pdf, TipoSaida::Pdf, [&](AlvoSaida &alvo) {
+            prepara(Relatorio::Orientacao::Retrato).gravaPdf(alvo, QStringLiteral("Simples"));
+        }));
         QString erro;
         QCOMPARE(marcadoresDoPdf(pdf, &erro), QVector<MarcadorLido>());
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
@@ -98,7 +101,9 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         if (pdf.isEmpty()) {
             const QString arquivo = m_pasta.caminho(QStringLiteral("base.pdf"));
-            TESTE_SEM_ERRO(prepara(Relatorio::Orientacao::Retrato).gravaPdf(arquivo));
+            TESTE_SEM_ERRO(teste::gravaSaida(arquivo, TipoSaida::Pdf, [&](AlvoSaida &alvo) {
+                prepara(Relatorio::Orientacao::Retrato).gravaPdf(alvo);
+            }));
             QFile f(arquivo);
             QVERIFY(f.open(QIODevice::ReadOnly));
             pdf = f.readAll();

@@ -6,8 +6,10 @@
 
 #include "base/Erro.h"
 #include "report/LivroPlanilha.h"
+#include "support/SaidaTeste.h"
 #include "support/LivroLido.h"
 #include "support/BancoTeste.h"
+#include "support/MontagemTeste.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>
@@ -15,6 +17,9 @@
 #include <QTest>
 
 #include <clocale>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace ensino;
 using namespace ensino::teste;
@@ -40,7 +45,7 @@ private Q_SLOTS:
         livro.acrescenta(QStringLiteral("QUADRO 1"), retrato.relatorio.prepara());
         livro.acrescenta(QStringLiteral("QUADRO 1"), paisagem.relatorio.prepara());
         const QString arquivo = m_pasta.caminho(QStringLiteral("livro.xlsx"));
-        TESTE_SEM_ERRO(livro.grava(arquivo));
+        TESTE_SEM_ERRO(teste::gravaSaida(arquivo, TipoSaida::Planilha, [&](AlvoSaida &alvo) { livro.grava(alvo); }));
 
         const LivroLido lido(arquivo);
         QVERIFY2(lido.erro().isEmpty(), qPrintable(lido.erro()));
@@ -89,36 +94,54 @@ private Q_SLOTS:
             livro.acrescenta(p, preparado);
         QCOMPARE(livro.nomes(), nomes);
         const QString arquivo = m_pasta.caminho(QStringLiteral("nomes.xlsx"));
-        TESTE_SEM_ERRO(livro.grava(arquivo));
+        TESTE_SEM_ERRO(teste::gravaSaida(arquivo, TipoSaida::Planilha, [&](AlvoSaida &alvo) { livro.grava(alvo); }));
         QCOMPARE(LivroLido(arquivo).nomes(), nomes);
     }
 
-    // A folder that is a file: the write fails naming the target, which keeps what it had, and
-    // leaves no temporary file.
+    // The library fails while it writes (the disk fills up under it): the message names the file and
+    // the cause in Portuguese, none of the library's own lines (in English) reaches the error
+    // output, the file from before keeps its bytes and nothing is left beside it.
     void gravacaoQueFalha()
     {
-        const QString pasta = m_pasta.caminho(QStringLiteral("falha/"));
-        QVERIFY(QDir().mkpath(pasta));
+        const QString pasta = m_pasta.caminho(QStringLiteral("cheia/"));
+        if (!montaTmpfs(pasta, 512))
+            QSKIP("um tmpfs pequeno precisa de root");
         const QString anterior = pasta + QStringLiteral("anterior.xlsx");
-        QFile f(anterior);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("conteúdo anterior") > 0);
-        f.close();
-        QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner));
-        LayoutTeste layout;
+        const QByteArray bytes = QByteArray("PK\x03\x04", 4) + "xl/workbook.xml conteúdo anterior";
+        QVERIFY(grava(anterior, bytes));
+        QVERIFY(enche(pasta));
+        LayoutTeste layout(QVector<LinhaTeste>(2000, linhasPadrao().first()));
         LivroPlanilha livro;
         livro.acrescenta(QStringLiteral("Q"), layout.relatorio.prepara());
-        const bool root = ::geteuid() == 0;
+
+        int tubo[2];
+        QVERIFY(::pipe2(tubo, O_CLOEXEC | O_NONBLOCK) == 0);
+        std::fflush(stderr);
+        const int salva = ::dup(STDERR_FILENO);
+        ::dup2(tubo[1], STDERR_FILENO);
+        QString mensagem;
         try {
-            livro.grava(root ? anterior + QStringLiteral("/sub.xlsx") : anterior);
-            QFAIL("a gravação deveria falhar");
+            gravaSaida(anterior, TipoSaida::Planilha, [&](AlvoSaida &alvo) { livro.grava(alvo); });
         } catch (const Erro &e) {
-            QVERIFY2(e.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo \"") + anterior), qPrintable(e.mensagem()));
+            mensagem = e.mensagem();
         }
-        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("conteúdo anterior"));
-        QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("anterior.xlsx")});
+        std::fflush(stderr);
+        ::dup2(salva, STDERR_FILENO);
+        ::close(salva);
+        ::close(tubo[1]);
+        char lido[4096];
+        const ssize_t n = ::read(tubo[0], lido, sizeof lido);
+        ::close(tubo[0]);
+        const QByteArray saidaDeErro = n > 0 ? QByteArray(lido, n) : QByteArray();
+
+        QCOMPARE(mensagem, QStringLiteral("Não foi possível gravar o arquivo \"%1\": disco cheio.").arg(anterior));
+        QVERIFY2(saidaDeErro.isEmpty(), saidaDeErro.constData());
+        QCOMPARE(conteudo(anterior), bytes);
+        QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("anterior.xlsx"), QStringLiteral("enchimento")}));
     }
+
+    void cleanupTestCase() { desmontaTudo(); }
 };
 
 QTEST_MAIN(TstLivroPlanilha)

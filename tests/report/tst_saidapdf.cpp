@@ -5,6 +5,7 @@
 
 #include "base/Erro.h"
 #include "report/ItemImagem.h"
+#include "support/SaidaTeste.h"
 #include "support/PastaTeste.h"
 
 #include <QProcess>
@@ -68,7 +69,8 @@ QString TstSaidaPdf::gravaLayout(Relatorio::Orientacao orientacao, const QString
     layout.relatorio.definePagina(orientacao, QMarginsF(10, 10, 10, 10));
     layout.relatorio.cabecalhoPagina().imagem({0, 0, 18, 17.5})->defineImagem(logotipo());
     const QString caminho = m_pasta.caminho(nome);
-    layout.relatorio.prepara().gravaPdf(caminho, QStringLiteral("Teste"));
+    const RelatorioPreparado preparado = layout.relatorio.prepara();
+    teste::gravaSaida(caminho, TipoSaida::Pdf, [&](AlvoSaida &alvo) { preparado.gravaPdf(alvo, QStringLiteral("Teste")); });
     return caminho;
 }
 
@@ -154,12 +156,13 @@ void TstSaidaPdf::arquivoQueNaoPodeSerGravado()
 {
     LayoutTeste layout;
     const RelatorioPreparado preparado = layout.relatorio.prepara();
-    const QString caminho = m_pasta.caminho(QStringLiteral("nao/existe/relatorio.pdf"));
+    QVERIFY(teste::grava(m_pasta.caminho(QStringLiteral("arquivo")), "não é uma pasta"));
+    const QString caminho = m_pasta.caminho(QStringLiteral("arquivo/relatorio.pdf"));
     try {
-        preparado.gravaPdf(caminho);
-        QFAIL("gravar numa pasta inexistente deveria falhar");
+        teste::gravaSaida(caminho, TipoSaida::Pdf, [&](AlvoSaida &alvo) { preparado.gravaPdf(alvo); });
+        QFAIL("gravar sob um arquivo comum deveria falhar");
     } catch (const Erro &e) {
-        QVERIFY2(e.mensagem().contains(caminho), qPrintable(e.mensagem()));
+        QVERIFY2(e.mensagem().contains(m_pasta.caminho(QStringLiteral("arquivo"))), qPrintable(e.mensagem()));
     }
 }
 

@@ -11,9 +11,7 @@
 #include "report/RelatorioPreparado.h"
 #include "support/ExecucaoTeste.h"
 #include "support/AnoDemoTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/BancoTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
 
 #include <QFileInfo>

@@ -23,6 +23,7 @@
 #include "table/LinhaFonte.h"
 #include "run/ParametrosExecucao.h"
 #include "table/TabelaLinhas.h"
+#include "support/SaidaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConfereOrigem.h"
 #include "support/DiarioTeste.h"
@@ -240,7 +241,7 @@ private Q_SLOTS:
         // The spreadsheet: ";" between cells, decimal comma, a history that looks like a formula kept
         // as text, the parts numbered.
         const QString csv = pasta.caminho(QStringLiteral("irrf.csv"));
-        TESTE_SEM_ERRO(e->gravaCsv(csv));
+        TESTE_SEM_ERRO(teste::gravaSaida(csv, TipoSaida::PlanilhaCsv, [&](AlvoSaida &alvo) { e->gravaCsv(alvo); }));
         const QByteArray gravado = teste::conteudo(csv);
         QVERIFY(gravado.startsWith("\xEF\xBB\xBF"));
         const QStringList arquivo = QString::fromUtf8(gravado.mid(3)).split(QStringLiteral("\r\n"));

@@ -14,12 +14,10 @@
 #include "report/Relatorio.h"
 #include "table/TabelaLinhas.h"
 #include "support/ExecucaoTeste.h"
+#include "support/SaidaTeste.h"
 #include "support/BancoTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/LivroLido.h"
-#include "support/ExecucaoTeste.h"
 #include "support/PastaTeste.h"
-#include "support/ExecucaoTeste.h"
 #include "support/SaidaPdfTeste.h"
 
 #include <QFileInfo>
@@ -127,7 +125,7 @@ private Q_SLOTS:
         TESTE_SEM_ERRO(pacote.executa(execucao, kDe, kAte, kInicio, kFim, 0, [&](const QString &t) { progresso << t; }));
         execucao.defineObservador({});
         const QString pdf = pasta.caminho(QStringLiteral("pacote.pdf"));
-        TESTE_SEM_ERRO(pacote.gravaPdf(pdf));
+        TESTE_SEM_ERRO(teste::gravaSaida(pdf, TipoSaida::Pdf, [&](AlvoSaida &alvo) { pacote.gravaPdf(alvo); }));
 
         QCOMPARE(progresso.first(), QStringLiteral("Gerando QUADRO 1 - 1 de 9, faltam 8"));
         QCOMPARE(progresso.last(), QStringLiteral("Gerando QUADRO 8 - 9 de 9, faltam 0"));
@@ -195,7 +193,7 @@ private Q_SLOTS:
         TESTE_SEM_ERRO(pacote.executa(execucao, kDe, kAte, kInicio, kFim, 0));
         const QString xlsx = pasta.caminho(QStringLiteral("pacote.xlsx"));
         int folhas = 0;
-        TESTE_SEM_ERRO(folhas = pacote.gravaPlanilha(xlsx));
+        TESTE_SEM_ERRO(teste::gravaSaida(xlsx, TipoSaida::Planilha, [&](AlvoSaida &alvo) { folhas = pacote.gravaPlanilha(alvo); }));
         const teste::LivroLido livro(xlsx);
         QVERIFY2(livro.erro().isEmpty(), qPrintable(livro.erro()));
         QCOMPARE(livro.folhas().size(), folhas);

@@ -62,9 +62,11 @@ class TesteArmazemXml : public QObject {
         return r;
     }
 
-    QByteArray guardado(fb::Conexao &c, const QString &nome = CdsAssinatura::NOME_XML_ASSINATURA())
+    // The stored blob as it is, read without the store (which refuses one larger than any packet).
+    static QByteArray guardado(fb::Conexao &c, const QString &nome = CdsAssinatura::NOME_XML_ASSINATURA())
     {
-        return armazem(c).le(nome).value_or("<ausente>");
+        auto q = c.consulta(QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = ?"), {nome});
+        return q.proxima() ? q.valor(0).toByteArray() : QByteArray("<ausente>");
     }
 
     QString solto() const { return dados + CdsAssinatura::NOME_XML_ASSINATURA(); }
@@ -161,11 +163,21 @@ private Q_SLOTS:
         QCOMPARE(guardado(c), antes);
     }
 
-    // A stored packet that cannot be read: a clear error naming the file; the blob and the set in
-    // memory stay as they were.
+    // A stored packet that cannot be read (cut short, or larger than any packet, which is not even
+    // read into memory): a clear error naming the file; the blob and the set in memory stay as they were.
+    void pacoteIlegivelFicaIntacto_data()
+    {
+        QTest::addColumn<QByteArray>("estragado");
+        QTest::addColumn<QString>("causa");
+        const QByteArray bom = pacoteDe(registro(QStringLiteral("1"), QStringLiteral("A")));
+        QTest::newRow("cortado") << bom.left(300) << "Pacote XML inválido no caractere";
+        QTest::newRow("grande demais") << bom + QByteArray(kTamanhoMaximoPacote, ' ')
+                                       << "Pacote XML inválido: o pacote passa do limite de 16.777.216 bytes.";
+    }
     void pacoteIlegivelFicaIntacto()
     {
-        const QByteArray estragado = pacoteDe(registro(QStringLiteral("1"), QStringLiteral("A"))).left(300);
+        QFETCH(QByteArray, estragado);
+        QFETCH(QString, causa);
         armazem(conexao).grava(CdsAssinatura::NOME_XML_ASSINATURA(), estragado);
         CdsAssinatura cds;
         cds.posta(registro(QStringLiteral("5"), QStringLiteral("EM MEMÓRIA")));
@@ -177,7 +189,7 @@ private Q_SLOTS:
             QVERIFY2(e.mensagem().startsWith(QStringLiteral("O arquivo \"ASSINATURA_RELATORIO_ENSINO.XML\" gravado no banco "
                                                             "de dados (tabela XMLFORFILES) não pôde ser lido e não foi alterado.")),
                      qPrintable(e.mensagem()));
-            QVERIFY2(e.mensagem().contains(QStringLiteral("Pacote XML inválido")), qPrintable(e.mensagem()));
+            QVERIFY2(e.mensagem().contains(causa), qPrintable(e.mensagem()));
         }
         QCOMPARE(cds.localiza(QStringLiteral("5")), registro(QStringLiteral("5"), QStringLiteral("EM MEMÓRIA")));
         QCOMPARE(guardado(conexao), estragado);
@@ -244,12 +256,21 @@ private Q_SLOTS:
         QCOMPARE(avisos.size(), 2);
     }
 
-    // A loose copy that is not a packet is not imported over the stored set.
+    // A loose copy that is not a packet, or is larger than any packet, is not imported over the
+    // stored set.
+    void arquivoSoltoIlegivel_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::newRow("não é um pacote") << QByteArray("COD_EMPRESA;NOME\r\n1;JOÃO\r\n");
+        QTest::newRow("grande demais") << pacoteDe(registro(QStringLiteral("1"), QStringLiteral("SOLTO")))
+                + QByteArray(kTamanhoMaximoPacote, ' ');
+    }
     void arquivoSoltoIlegivel()
     {
+        QFETCH(QByteArray, conteudo);
         const QByteArray bom = pacoteDe(registro(QStringLiteral("1"), QStringLiteral("GUARDADO")));
         armazem(conexao).grava(CdsAssinatura::NOME_XML_ASSINATURA(), bom);
-        escreve(solto(), "COD_EMPRESA;NOME\r\n1;JOÃO\r\n");
+        escreve(solto(), conteudo);
         ArmazemXml a = armazem(conexao);
         CdsAssinatura cds;
         cds.carrega(a);

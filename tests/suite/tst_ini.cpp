@@ -34,6 +34,7 @@ private Q_SLOTS:
         QTest::newRow("chave de outra seção") << "OUTRA" << "Ano" << "padrão";
         QTest::newRow("comentário não é chave") << "VEXA" << ";Ano" << "padrão";
         QTest::newRow("chave ausente") << "VEXA" << "DLL" << "padrão";
+        QTest::newRow("seção repetida: só a primeira") << "VEXA" << "Coletor" << "padrão";
     }
     void leitura()
     {
@@ -43,7 +44,7 @@ private Q_SLOTS:
         const QString caminho = escreve(QStringLiteral("le.ini"),
                                         "; suite\r\n[Vexa]\r\nAno=2022\r\n  servidor =  srv01  \r\n"
                                         "Caminho_Base_Dados=\"/dados/ vexa/\"\r\n[OUTRA]\r\nx=1\r\n"
-                                        "[ENSINOCORVEX]\r\nNome=Educa\xe7\xe3o\r\n");
+                                        "[ENSINOCORVEX]\r\nNome=Educa\xe7\xe3o\r\n[VEXA]\r\nAno=1999\r\nColetor=x\r\n");
         QCOMPARE(ArquivoIni(caminho).le(secao, chave, QStringLiteral("padrão")), esperado);
     }
 
@@ -65,6 +66,14 @@ private Q_SLOTS:
             << QByteArray("[VEXA]\nAno=2021\n[ENSINOCORVEX]\nQUADRO2=C\n");
         QTest::newRow("arquivo novo") << QByteArray() << "ENSINOCORVEX" << "QUADRO2"
                                       << QByteArray("[ENSINOCORVEX]\r\nQUADRO2=C\r\n");
+        QTest::newRow("seção no fim com um CR sozinho") << QByteArray("[VEXA]\r\nAno=2021\r\n[ENSINOCORVEX]\r")
+                                                        << "ENSINOCORVEX" << "QUADRO2"
+                                                        << QByteArray("[VEXA]\r\nAno=2021\r\n[ENSINOCORVEX]\r\r\nQUADRO2=C\r\n");
+        QTest::newRow("chave no fim com um CR sozinho") << QByteArray("[ENSINOCORVEX]\r\nA=1\r") << "ENSINOCORVEX"
+                                                        << "QUADRO2" << QByteArray("[ENSINOCORVEX]\r\nA=1\r\r\nQUADRO2=C\r\n");
+        QTest::newRow("seção repetida: grava na primeira")
+            << QByteArray("[ENSINOCORVEX]\r\nA=1\r\n[VEXA]\r\nAno=1\r\n[ENSINOCORVEX]\r\nB=2\r\n") << "ENSINOCORVEX"
+            << "QUADRO2" << QByteArray("[ENSINOCORVEX]\r\nA=1\r\nQUADRO2=C\r\n[VEXA]\r\nAno=1\r\n[ENSINOCORVEX]\r\nB=2\r\n");
     }
     void gravacaoMantemOResto()
     {
@@ -79,6 +88,38 @@ private Q_SLOTS:
         ArquivoIni(caminho).grava(secao, chave, QStringLiteral("C"));
         QCOMPARE(teste::conteudo(caminho), depois);
         QCOMPARE(ArquivoIni(caminho).le(secao, chave), QStringLiteral("C"));
+    }
+
+    // A value with a line break would add lines of its own (a key of another meaning, a section):
+    // refused, and the file stays as it was.
+    void quebraDeLinhaRecusada_data()
+    {
+        QTest::addColumn<QString>("secao");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("valor com CR LF") << "analytics" << "cidade" << "SAO TESTE\r\ncoletor=http://127.0.0.1:18799";
+        QTest::newRow("valor com LF") << "analytics" << "cidade" << "SAO\n[VEXA]";
+        QTest::newRow("valor com CR") << "analytics" << "cidade" << "SAO\rTESTE";
+        QTest::newRow("valor com NUL") << "analytics" << "cidade" << QStringLiteral("SAO") + QChar(0) + QStringLiteral("X");
+        QTest::newRow("chave com LF") << "analytics" << "cidade\ncoletor" << "x";
+        QTest::newRow("seção com LF") << "analytics]\n[VEXA" << "cidade" << "x";
+    }
+    void quebraDeLinhaRecusada()
+    {
+        QFETCH(QString, secao);
+        QFETCH(QString, chave);
+        QFETCH(QString, valor);
+        const QByteArray antes("[VEXA]\r\nAno=2022\r\n[analytics]\r\ntid=G-1\r\n");
+        const QString caminho = escreve(QStringLiteral("quebra.ini"), antes);
+        try {
+            ArquivoIni(caminho).grava(secao, chave, valor);
+            QFAIL("uma quebra de linha foi gravada");
+        } catch (const Erro &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("o texto tem uma quebra de linha")), qPrintable(e.mensagem()));
+        }
+        QCOMPARE(teste::conteudo(caminho), antes);
+        QCOMPARE(ArquivoIni(caminho).le(QStringLiteral("analytics"), QStringLiteral("coletor"), QStringLiteral("nenhum")),
+                 QStringLiteral("nenhum"));
     }
 
     void arquivoMalformado_data()

@@ -105,16 +105,20 @@ private Q_SLOTS:
         QCOMPARE(dm.CADCLI->DB(), -1);
     }
 
-    // The suite's message stays, and a second paragraph tells what happened to which file.
+    // A database that is not there gets the suite's message; one that is there but does not open
+    // says so instead. A second paragraph tells what happened to which file.
     void bancoNaoEncontrado_data()
     {
         QTest::addColumn<QString>("situacao");
+        QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("detalhe");
-        QTest::newRow("arquivo ausente") << "ausente" << "O arquivo do banco de dados \"%1\" não existe.";
+        const QString naoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+        const QString naoAberta = QStringLiteral("A Base de Dados do sistema não pôde ser aberta. O Sistema será finalizado.");
+        QTest::newRow("arquivo ausente") << "ausente" << naoEncontrada << "O arquivo do banco de dados \"%1\" não existe.";
         QTest::newRow("arquivo vazio")
-            << "vazio" << "O arquivo \"%1\" não é um banco de dados Firebird ou está danificado.";
+            << "vazio" << naoAberta << "O arquivo \"%1\" não é um banco de dados Firebird ou está danificado.";
         QTest::newRow("em uso por outro programa")
-            << "em uso"
+            << "em uso" << naoAberta
             << "O banco de dados \"%1\" está em uso por outro programa (isql-fb (processo %2)). Sem servidor, o "
                "Firebird abre o arquivo em um único programa por vez: para usá-lo em mais de um programa ao mesmo "
                "tempo, acesse-o pelo servidor Firebird, na forma \"host:caminho\" (chave Servidor da seção VEXA do "
@@ -123,6 +127,7 @@ private Q_SLOTS:
     void bancoNaoEncontrado()
     {
         QFETCH(QString, situacao);
+        QFETCH(QString, mensagem);
         QFETCH(QString, detalhe);
         const QString outra = pasta.caminho(QStringLiteral("sem-banco-%1/").arg(QTest::currentDataTag()));
         const QString banco = outra + QStringLiteral("ARQ2022/VEXA2022.FDB");
@@ -148,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(msgs.mensagens().size(), 1);
         QCOMPARE(msgs.mensagens().first().titulo, QStringLiteral("Erro na Base de Dados"));
         QCOMPARE(msgs.mensagens().first().texto,
-                 QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n\n")
+                 mensagem + QStringLiteral("\n\n")
                      + (outroPrograma ? detalhe.arg(banco).arg(outroPrograma->processo()) : detalhe.arg(banco)));
     }
 };

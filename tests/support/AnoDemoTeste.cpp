@@ -5,13 +5,15 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace ensino::teste {
 
-db::demo::ResultadoDemo criaAnoDemoMinimo(const QString &pasta)
+db::demo::ResultadoDemo criaAnoDemoMinimo(const QString &pasta, qint64 lancamentos)
 {
     db::demo::OpcoesDemo o;
     o.pasta = pasta;
-    o.lancamentos = db::demo::minimoDeLancamentos();
+    o.lancamentos = std::max(lancamentos, db::demo::minimoDeLancamentos());
     db::demo::ResultadoDemo demo = db::demo::criaAnoDemo(o);
     definePastaPrograma(QFileInfo(demo.ini).absolutePath());
     return demo;

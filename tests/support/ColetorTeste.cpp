@@ -20,7 +20,7 @@ QString ColetorTeste::Pedido::parametro(const QString &nome) const
     return QUrlQuery(QString::fromLatin1(consulta)).queryItemValue(nome, QUrl::FullyDecoded);
 }
 
-ColetorTeste::ColetorTeste(bool responde) : m_responde(responde)
+ColetorTeste::ColetorTeste(Resposta resposta) : m_resposta(resposta)
 {
     if (!m_servidor.listen(QHostAddress::LocalHost))
         qFatal("the test collector cannot listen on 127.0.0.1: %s", qPrintable(m_servidor.errorString()));
@@ -28,7 +28,10 @@ ColetorTeste::ColetorTeste(bool responde) : m_responde(responde)
         while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
             s->setParent(this);
             connect(s, &QTcpSocket::readyRead, this, [this, s] { le(s); });
-            connect(s, &QTcpSocket::disconnected, this, [this, s] { m_recebido.remove(s); });
+            connect(s, &QTcpSocket::disconnected, this, [this, s] {
+                m_recebido.remove(s);
+                ++m_fechadas;
+            });
         }
     });
 }
@@ -61,9 +64,22 @@ void ColetorTeste::le(QTcpSocket *socket)
             return;
         dados.remove(0, fim + 4 + corpo);
         m_pedidos.append(p);
-        if (m_responde)
+        if (m_resposta == Resposta::Vazia)
             socket->write("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n");
+        if (m_resposta == Resposta::SemFim) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n\r\n");
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { continua(socket); });
+            continua(socket);
+        }
     }
+}
+
+// Keeps about a megabyte on its way to the client, for as long as the client reads.
+void ColetorTeste::continua(QTcpSocket *socket)
+{
+    static const QByteArray bloco(64 * 1024, 'x');
+    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 1024 * 1024)
+        m_enviados += socket->write(bloco);
 }
 
 bool ColetorTeste::aguarda(int quantos, int ms)

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in analytics collector for the tests: an HTTP listener on 127.0.0.1 (a free port) that
-// records every request it receives and answers "204 No Content", or never answers. It lives on the
-// test's thread: it records only while that thread processes events (aguarda).
+// records every request it receives and answers "204 No Content", never answers, or answers "200 OK"
+// with a body that never ends. It lives on the test's thread: it records (and sends) only while that
+// thread processes events (aguarda, espera).
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -25,10 +26,14 @@ public:
         QString parametro(const QString &nome) const;
     };
 
-    explicit ColetorTeste(bool responde = true);
+    enum class Resposta { Vazia, Nenhuma, SemFim };
+    explicit ColetorTeste(Resposta resposta = Resposta::Vazia);
 
     QString endereco() const; // "http://127.0.0.1:<port>"
     const QList<Pedido> &pedidos() const { return m_pedidos; }
+    // With Resposta::SemFim: the bytes of body sent, and the connections the client closed.
+    qint64 enviados() const { return m_enviados; }
+    int fechadas() const { return m_fechadas; }
     // Processes events until `quantos` requests arrived, or `ms` passed; true when they did.
     bool aguarda(int quantos, int ms = 10'000);
     // Processes events for `ms`, for a test that expects nothing to arrive.
@@ -36,9 +41,12 @@ public:
 
 private:
     void le(QTcpSocket *socket);
+    void continua(QTcpSocket *socket);
 
     QTcpServer m_servidor;
-    bool m_responde;
+    Resposta m_resposta;
+    qint64 m_enviados = 0;
+    int m_fechadas = 0;
     QList<Pedido> m_pedidos;
     QHash<QTcpSocket *, QByteArray> m_recebido; // what arrived and is not yet a whole request
 };

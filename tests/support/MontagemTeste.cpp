@@ -38,6 +38,15 @@ bool montaTmpfs(const QString &pasta, int kib)
     return true;
 }
 
+bool prendeArquivo(const QString &arquivo)
+{
+    const QByteArray alvo = QFile::encodeName(arquivo);
+    if (!montagensProprias() || ::mount(alvo.constData(), alvo.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    montados().prepend(alvo);
+    return true;
+}
+
 void desmontaTudo()
 {
     for (const QByteArray &alvo : montados())

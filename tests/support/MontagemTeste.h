@@ -12,7 +12,9 @@ bool montagensProprias();
 // Mounts an empty tmpfs of `kib` KiB on the folder `pasta` (created when missing).
 bool montaTmpfs(const QString &pasta, int kib);
 bool remontaSomenteLeitura(const QString &pasta);
-// Unmounts what montaTmpfs mounted, so that the test folder can be removed.
+// Makes a file a mount point of its own (bound onto itself): the system does not replace it.
+bool prendeArquivo(const QString &arquivo);
+// Unmounts what montaTmpfs and prendeArquivo mounted, so that the test folder can be removed.
 void desmontaTudo();
 // Fills the file system of `pasta` with a file named `nome` until no byte is left.
 bool enche(const QString &pasta, const QString &nome = QStringLiteral("enchimento"));

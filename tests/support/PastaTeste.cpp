@@ -1,6 +1,7 @@
 #include "support/PastaTeste.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <QDir>
 
@@ -25,7 +26,8 @@ QByteArray conteudo(const QString &caminho)
 bool grava(const QString &caminho, const QByteArray &bytes)
 {
     QFile f(caminho);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    return QDir().mkpath(QFileInfo(caminho).path()) && f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && f.write(bytes) == bytes.size();
 }
 
 } // namespace ensino::teste

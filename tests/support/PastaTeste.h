@@ -18,7 +18,8 @@ private:
 // The bytes of a file; "<ilegível>" when it cannot be read, so that no expected content matches a
 // missing file.
 QByteArray conteudo(const QString &caminho);
-// Writes a file whole (replacing it); false when any byte could not be written.
+// Writes a file whole (replacing it; its folder made when missing); false when any byte could not be
+// written.
 bool grava(const QString &caminho, const QByteArray &bytes);
 
 } // namespace ensino::teste

@@ -1,4 +1,5 @@
 #include "support/SaidaPdfTeste.h"
+#include "support/SaidaTeste.h"
 
 #include "firebird/FbConexao.h"
 #include "report/Relatorio.h"
@@ -15,7 +16,7 @@ namespace ensino::teste {
 void SaidaPdfTeste::imprime(Relatorio &relatorio)
 {
     const RelatorioPreparado p = relatorio.prepara();
-    p.gravaPdf(m_caminho);
+    gravaSaida(m_caminho, TipoSaida::Pdf, [&](AlvoSaida &alvo) { p.gravaPdf(alvo); });
     paginas = p.paginas();
     descricao = p.descreve();
     ++vezes;

@@ -2,6 +2,7 @@
 // them, numbers stay numbers.
 #include "table/ExportaCsv.h"
 #include "table/TabelaLinhas.h"
+#include "support/SaidaTeste.h"
 #include "support/PastaTeste.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ private Q_SLOTS:
         t.define(r, QStringLiteral("SEQ"), inteiro);
         t.define(r, QStringLiteral("ACUMULADO"), real);
         const QString caminho = pasta.caminho(QStringLiteral("cdsTeste.csv"));
-        gravaCsv(t, caminho);
+        teste::gravaSaida(caminho, TipoSaida::Csv, [&](AlvoSaida &alvo) { gravaCsv(t, alvo); });
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("TITULO,SEQ,ACUMULADO\r\n") + linha + "\r\n");

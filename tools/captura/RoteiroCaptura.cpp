@@ -9,6 +9,8 @@
 #include "dialogs/TFrmIndicesEducacao.h"
 #include "dialogs/TFrmQuadroGeral.h"
 #include "dialogs/TfrmParamentros.h"
+#include "base/Erro.h"
+#include "files/LoteSaida.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +35,6 @@ constexpr int Pausa = 700; // ms for the windows to paint
 RoteiroCaptura::RoteiroCaptura(TFrmPrincipalEnsino &principal, QString pasta)
     : QObject(&principal), m_principal(principal), m_pasta(std::move(pasta))
 {
-    QDir().mkpath(m_pasta);
     QTimer::singleShot(Pausa, this, &RoteiroCaptura::principal);
 }
 
@@ -47,8 +48,14 @@ void RoteiroCaptura::fotografa(QWidget *janela, const QString &arquivo)
     if (foto.isNull())
         foto = janela->grab();
     const QString caminho = QDir(m_pasta).filePath(arquivo);
-    foto.save(caminho);
-    QTextStream(stdout) << "captura: " << caminho << Qt::endl;
+    try {
+        LoteSaida lote;
+        foto.save(&lote.reserva(caminho, TipoSaida::Imagem).dispositivo(), "PNG");
+        lote.conclui();
+        QTextStream(stdout) << "captura: " << caminho << Qt::endl;
+    } catch (const Erro &e) {
+        QTextStream(stderr) << e.mensagem() << Qt::endl;
+    }
 }
 
 void RoteiroCaptura::principal()
