@@ -6,6 +6,7 @@
 #include "db/demo/AnoDemo.h"
 #include "suite/ConfiguracaoSuite.h"
 #include "firebird/FbConexao.h"
+#include "firebird/FbConsulta.h"
 #include "base/FormatoBrasil.h"
 #include "printouts/ModuloRelatorio.h"
 #include "service/PacoteQuadros.h"
@@ -122,8 +123,21 @@ private Q_SLOTS:
             if (doDiario(r))
                 sqlDoPacote.append(r.sql);
         });
-        TESTE_SEM_ERRO(pacote.executa(execucao, kDe, kAte, kInicio, kFim, 0, [&](const QString &t) { progresso << t; }));
+        // the attachments to the year's database while each statement runs: the package opens none of its own
+        auto conexoes = [&] {
+            auto q = conexao.consulta(QStringLiteral("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS "
+                                                     "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+            return q.proxima() ? int(q.inteiro(QStringLiteral("N"))) : -1;
+        };
+        const int antes = conexoes();
+        QVERIFY(antes >= 1); // the package's connection
+        QList<int> durante;
+        TESTE_SEM_ERRO(pacote.executa(execucao, kDe, kAte, kInicio, kFim, 0, [&](const QString &t) {
+            progresso << t;
+            durante << conexoes();
+        }));
         execucao.defineObservador({});
+        QCOMPARE(durante, QList<int>(9, antes));
         const QString pdf = pasta.caminho(QStringLiteral("pacote.pdf"));
         TESTE_SEM_ERRO(teste::gravaSaida(pdf, TipoSaida::Pdf, [&](AlvoSaida &alvo) { pacote.gravaPdf(alvo); }));
 
